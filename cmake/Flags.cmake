@@ -1,0 +1,13 @@
+# Results must be the same on every machine: no contraction of a*b+c into
+# fused operations, no fast-math, and no vectoriser that may drop a rounding
+# to float (GCC before 13 does so in its SLP pass).
+add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-fno-tree-vectorize -fno-tree-slp-vectorize)
+endif()
+
+if(KELVANE_SANITIZE)
+  set(KELVANE_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${KELVANE_SAN_FLAGS})
+  add_link_options(${KELVANE_SAN_FLAGS})
+endif()

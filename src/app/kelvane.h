@@ -1,0 +1,38 @@
+#pragma once
+// The application object: every table, value and control of the main
+// window, handed to the event procedures.
+#include <filesystem>
+#include <string>
+
+#include "app/platform.h"
+#include "app/redraw.h"
+#include "controls/controls.h"
+#include "model/tables.h"
+#include "model/world.h"
+
+namespace kelvane {
+
+struct Kelvane {
+  Model model;
+  World world;
+  RunState run;
+  Selection sel;
+  Controls ui;
+  Platform platform;
+  Redraw* redraw = &Redraw::Nothing();
+  char DecimalSeparator = '.';  // of the user's locale: '.' or ','
+  std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
+
+  Kelvane() = default;
+  Kelvane(const Kelvane&) = delete;
+  Kelvane& operator=(const Kelvane&) = delete;
+
+  // Calls into the screen, through the redraw interface.
+  void DisplayScene(float X, float Y) { redraw->DisplayScene(*this, X, Y); }
+  void DrawPhaseManager(float phase) { redraw->DrawPhaseManager(*this, phase); }
+
+  // Number texts in the user's locale.
+  std::string Text(float v) const;
+};
+
+}  // namespace kelvane

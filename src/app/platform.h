@@ -1,0 +1,16 @@
+#pragma once
+// The services of the platform layer that the core uses. Every pointer has
+// a harmless default, so a test sets only what it looks at.
+#include "platform/dialogs.h"
+#include "platform/random_source.h"
+
+namespace kelvane {
+
+struct Platform {
+  RandomSource* random;
+  Dialogs* dialogs = &SilentDialogs::Instance();
+
+  Platform();
+};
+
+}  // namespace kelvane

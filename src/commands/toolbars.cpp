@@ -1,0 +1,119 @@
+#include "commands/toolbars.h"
+
+namespace kelvane {
+
+namespace {
+
+struct Entry {
+  const char* key;
+  const char* tip;
+  const char* image;
+  ButtonStyle style;
+  int value;
+};
+
+Toolbar Build(std::initializer_list<Entry> entries) {
+  Toolbar bar;
+  for (const Entry& e : entries) {
+    Button b;
+    b.Key = e.key;
+    b.ToolTipText = e.tip;
+    b.Image = e.image;
+    b.Style = e.style;
+    b.Value = e.value;
+    bar.Buttons.push_back(std::move(b));
+  }
+  return bar;
+}
+
+}  // namespace
+
+Toolbar MakeToolbar1() {
+  return Build({
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"new", "New Animation (Clear Screen)", "blank", ButtonStyle::Plain, 0},
+      {"save", "Save Project", "save", ButtonStyle::Plain, 0},
+      {"refresh", "Reload Animation From File", "refresh", ButtonStyle::Plain, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"start", "Start Animation", "start", ButtonStyle::Check, 0},
+      {"reposition", "Reset To Last Start", "reset", ButtonStyle::Plain, 0},
+      {"slow", "Slow Speed Animation", "slow", ButtonStyle::Check, 0},
+      {"single", "Single Step Animation", "one", ButtonStyle::Plain, 0},
+      {"animation", "Enable Link Animators", "sinewave", ButtonStyle::Check, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"delete", "Delete Selected Node/Link", "deletered", ButtonStyle::Plain, 0},
+      {"duplicate", "Duplicate Selected Object", "duplicate", ButtonStyle::Plain, 0},
+      {"fire", "Fire Shooter", "shoot", ButtonStyle::Plain, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"up", "Move Project Up", "uphand", ButtonStyle::Plain, 0},
+      {"down", "Move Project Down", "downhand", ButtonStyle::Plain, 0},
+      {"left", "Move Project Left", "lefthand", ButtonStyle::Plain, 0},
+      {"right", "Move Project Right", "righthand", ButtonStyle::Plain, 0},
+      {"full", "Center Project", "full", ButtonStyle::Plain, 0},
+      {"rotate", "Rotate Project", "rotate", ButtonStyle::Plain, 0},
+      {"increase", "Enlarge Project", "plus", ButtonStyle::Plain, 0},
+      {"decrease", "Shrink Project", "minus", ButtonStyle::Plain, 0},
+      {"barrier", "Convert Object to Barrier", "flagred", ButtonStyle::Plain, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"nextnode", "Next Node", "plusn", ButtonStyle::Plain, 0},
+      {"nextlink", "Next Link", "plusl", ButtonStyle::Plain, 0},
+      {"data", "Display Maximum Project Information", "data", ButtonStyle::Check, 0},
+      {"simple", "Display Global Settings as Single Line", "data2", ButtonStyle::Check, 0},
+      {"numbers", "Display Node/Link Numbers", "pound", ButtonStyle::Check, 0},
+      {"draw", "Allow Draw Links", "pencil", ButtonStyle::Check, 1},
+      {"same", "Lock Rest Length of Links", "same", ButtonStyle::Check, 1},
+      {"ball", "Show Nodes", "ball", ButtonStyle::Check, 1},
+      {"line", "Show Links", "link", ButtonStyle::Check, 1},
+      {"activeline", "Highlight Animated LInks", "chaing", ButtonStyle::Check, 0},
+      {"sprite", "Display Sprites", "face", ButtonStyle::Check, 0},
+      {"grid", "Display Grid", "grid", ButtonStyle::Check, 0},
+      {"snap", "Snap to Grid", "snap", ButtonStyle::Check, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"message", "Get Kelvane Message from Server", "info", ButtonStyle::Plain, 0},
+      {"email", "Email Author", "email", ButtonStyle::Plain, 0},
+  });
+}
+
+Toolbar MakeToolbar2() {
+  return Build({
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"gravity", "Gravity", "g", ButtonStyle::DropDown, 0},
+      {"friction", "Surface Friction", "f", ButtonStyle::DropDown, 0},
+      {"viscosity", "Air Friction (Viscosity)", "v", ButtonStyle::DropDown, 0},
+      {"wind", "Left Wind", "w", ButtonStyle::DropDown, 0},
+      {"bounce", "Bounce", "b", ButtonStyle::DropDown, 0},
+      {"interval", "Time Interval", "t", ButtonStyle::DropDown, 0},
+      {"rate", "Interval Rate", "r", ButtonStyle::DropDown, 0},
+      {"speed", "Animation Speed", "c", ButtonStyle::DropDown, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"", "", "", ButtonStyle::Placeholder, 0},
+      {"locked", "Lock Selected Node", "lock", ButtonStyle::Check, 0},
+      {"shooter", "Shooter", "shoot", ButtonStyle::Check, 0},
+      {"color", "Node Color", "color", ButtonStyle::Plain, 0},
+      {"mass", "Mass", "m", ButtonStyle::DropDown, 0},
+      {"gforce", "Gravitational Force", "g", ButtonStyle::DropDown, 0},
+      {"rotate", "Node rotational force", "r", ButtonStyle::DropDown, 0},
+      {"direction", "Initial Direction", "direction", ButtonStyle::DropDown, 0},
+      {"velocity", "Initial Velocity", "magnitude", ButtonStyle::DropDown, 0},
+      {"vxo", "Initial Node X-Velocity", "vxo", ButtonStyle::DropDown, 0},
+      {"vyo", "Initial Node Y-Velocity", "vyo", ButtonStyle::DropDown, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"", "", "", ButtonStyle::Separator, 0},
+      {"animator", "Animation Enabled", "start", ButtonStyle::Check, 0},
+      {"k", "Spring Constant (k)", "k", ButtonStyle::DropDown, 0},
+      {"angle", "Animation Angle", "a", ButtonStyle::DropDown, 0},
+      {"force", "Animation Force", "f", ButtonStyle::DropDown, 0},
+      {"barrier", "Use as Barrier", "flagred", ButtonStyle::Check, 0},
+  });
+}
+
+}  // namespace kelvane

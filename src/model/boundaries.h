@@ -1,0 +1,59 @@
+#pragma once
+// The floor, the ceiling, the side walls and the barrier links, applied to
+// one node at a time inside the physics step's node pass.
+#include <cstdint>
+#include <vector>
+
+namespace kelvane {
+
+struct Kelvane;
+struct Model;
+
+// The lines of contact and the options that decide the rules, read once
+// per step (nothing changes them during a step).
+struct BoundaryRules {
+  double floorLine, rightLine;  // in twips; the ceiling and left wall are at NodeRadius
+  int32_t radius;
+  float bounce, friction;
+  bool removeAtFloor;  // fireworks shown and not persistent
+  bool ceiling, walls, reverseModel;
+};
+BoundaryRules ReadBoundaryRules(const Kelvane& app);
+
+// The walls' bookkeeping for one step: whether a wall was touched, and for
+// "Reverse Model on Contact" unchecked, which nodes stand at each wall and
+// which object the last contact marked.
+class WallContacts {
+ public:
+  bool touched = false;
+  // Called after node i's own turn has moved it.
+  void NodeMoved(const Model& m, const BoundaryRules& r, int32_t i);
+  // The wall rule for node i at the left (true) or right wall.
+  void Contact(Model& m, const BoundaryRules& r, int32_t i, bool left);
+  // Leaves the Res3 marks of the last contact's object, as marking it would.
+  void FinishMarks(Model& m) const;
+
+ private:
+  bool ready_ = false;
+  std::vector<int32_t> piece_;  // object number of every node slot
+  int32_t lastPiece_ = -1;
+  std::vector<int32_t> at_[2];   // node slots at or beyond the left [0] / right [1] line
+  std::vector<int32_t> slot_[2]; // position of a node in at_, or -1
+  void Prepare(const Model& m, const BoundaryRules& r);
+  void Track(int side, int32_t i, bool at);
+};
+
+// Floor, ceiling and walls for node i, in this order.
+void ApplyEdges(Kelvane& app, const BoundaryRules& r, WallContacts& walls, int32_t i);
+
+// The barrier links of a step, in index order.
+std::vector<int32_t> BarrierLinks(const Model& m);
+// Pushes a node out of the barriers it touches. Returns false when a barrier
+// shorter than 1 twip stopped the test before its report; otherwise d is the
+// last distance computed (0 when none).
+bool TestBarriers(const Model& m, const std::vector<int32_t>& barriers, int32_t radius, float bounce,
+                  int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& d);
+// The same over every barrier link, writing the distance to status panel 5.
+void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& tt);
+
+}  // namespace kelvane

@@ -1,0 +1,58 @@
+#include "model/object_index.h"
+
+namespace kelvane {
+
+ObjectIndex::ObjectIndex(const Model& m) {
+  const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
+  offsets_.assign(nodeCount + 1, 0);
+  auto valid = [&](int32_t n) { return n >= 0 && n < nodeCount; };
+  for (size_t j = 1; j < m.Links.size(); ++j) {
+    const LinkRecord& l = m.Links[j];
+    if (!l.Used || !valid(l.N1) || !valid(l.N2)) continue;
+    ++offsets_[l.N1 + 1];
+    ++offsets_[l.N2 + 1];
+  }
+  for (int32_t i = 0; i < nodeCount; ++i) offsets_[i + 1] += offsets_[i];
+  neighbours_.resize(offsets_[nodeCount]);
+  std::vector<int32_t> fill(offsets_.begin(), offsets_.end() - 1);
+  for (size_t j = 1; j < m.Links.size(); ++j) {
+    const LinkRecord& l = m.Links[j];
+    if (!l.Used || !valid(l.N1) || !valid(l.N2)) continue;
+    neighbours_[fill[l.N1]++] = l.N2;
+    neighbours_[fill[l.N2]++] = l.N1;
+  }
+  seen_.assign(nodeCount, 0);
+}
+
+const std::vector<int32_t>& ObjectIndex::Collect(int32_t start) {
+  found_.clear();
+  ++stamp_;
+  if (start < 0 || start >= static_cast<int32_t>(seen_.size())) return found_;
+  seen_[start] = stamp_;
+  found_.push_back(start);
+  for (size_t head = 0; head < found_.size(); ++head) {
+    int32_t c = found_[head];
+    for (int32_t e = offsets_[c]; e < offsets_[c + 1]; ++e) {
+      int32_t n = neighbours_[e];
+      if (n != 0 && seen_[n] != stamp_) {
+        seen_[n] = stamp_;
+        found_.push_back(n);
+      }
+    }
+  }
+  return found_;
+}
+
+std::vector<int32_t> ObjectIndex::Pieces() {
+  const int32_t nodeCount = static_cast<int32_t>(seen_.size());
+  std::vector<int32_t> piece(nodeCount, -1);
+  int32_t next = 0;
+  for (int32_t i = 1; i < nodeCount; ++i) {
+    if (piece[i] != -1) continue;
+    for (int32_t n : Collect(i)) piece[n] = next;
+    ++next;
+  }
+  return piece;
+}
+
+}  // namespace kelvane

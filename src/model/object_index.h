@@ -1,0 +1,54 @@
+#pragma once
+// The connected pieces of the model through used links, found through an
+// adjacency index built in one pass over the link table, so that marking an
+// object costs time in proportion to the size of the model.
+//
+// Slot 0 is never a node: a link end 0 (left by compaction of a link whose
+// node was gone) joins nothing to the object; only a search that starts at
+// slot 0 looks at its links.
+#include <cstdint>
+#include <vector>
+
+#include "model/tables.h"
+
+namespace kelvane {
+
+class ObjectIndex {
+ public:
+  // A link end outside the node table connects nothing.
+  explicit ObjectIndex(const Model& m);
+
+  // The object of node `start`, in breadth-first order (empty when start
+  // names no slot). Found() then tells whether a node belongs to it.
+  const std::vector<int32_t>& Collect(int32_t start);
+  bool Found(int32_t n) const {
+    return n >= 0 && n < static_cast<int32_t>(seen_.size()) && seen_[n] == stamp_;
+  }
+
+  // A piece number for every node slot from 1 up (slot 0 gets -1); two nodes
+  // share a number when they belong to the same object.
+  std::vector<int32_t> Pieces();
+
+ private:
+  std::vector<int32_t> offsets_;  // adjacency lists in compressed rows
+  std::vector<int32_t> neighbours_;
+  std::vector<uint32_t> seen_;  // visit stamps, so repeated calls need no clearing
+  uint32_t stamp_ = 0;
+  std::vector<int32_t> found_;
+};
+
+// Sets the Res3 marks of the object that Collect or Pieces found: nodes of
+// the object, and every used link with an end among them. Marks of slots 1
+// and up outside the object are cleared.
+template <typename InObject>
+void SetObjectMarks(Model& m, InObject inObject) {
+  const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
+  for (int32_t i = 1; i < nodeCount; ++i) m.Nodes[i].Res3 = inObject(i);
+  for (size_t j = 1; j < m.Links.size(); ++j) {
+    LinkRecord& l = m.Links[j];
+    l.Res3 = l.Used && ((l.N1 >= 0 && l.N1 < nodeCount && inObject(l.N1)) ||
+                        (l.N2 >= 0 && l.N2 < nodeCount && inObject(l.N2)));
+  }
+}
+
+}  // namespace kelvane

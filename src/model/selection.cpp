@@ -1,0 +1,93 @@
+#include "model/selection.h"
+
+#include <algorithm>
+
+#include "app/kelvane.h"
+#include "model/object_index.h"
+
+namespace kelvane {
+
+void NoSelections(Selection& sel) {
+  sel.iOverNode = -1;
+  sel.iSel = -1;
+  sel.iSelLink = -1;
+  sel.iOverLink = -1;
+}
+
+namespace {
+
+// Moves `index` to the next used slot after it, wrapping round to the lowest.
+template <typename T>
+void StepToNextUsed(const std::vector<T>& table, int32_t& index) {
+  const int32_t ub = UBound(table);
+  bool any = false;
+  for (int32_t i = 1; i <= ub && !any; ++i) any = table[i].Used;
+  if (!any) return;
+  if (index == -1) {
+    for (int32_t i = 1; i <= ub; ++i)
+      if (table[i].Used) {
+        index = i;
+        return;
+      }
+  }
+  if (index < ub) {
+    for (int32_t i = std::max(index + 1, 1); i <= ub; ++i)
+      if (table[i].Used) {
+        index = i;
+        return;
+      }
+  }
+  if (index >= 2) {
+    for (int32_t i = 1; i <= std::min(index - 1, ub); ++i)
+      if (table[i].Used) {
+        index = i;
+        return;
+      }
+  }
+}
+
+}  // namespace
+
+void NextNode(Kelvane& app) { StepToNextUsed(app.model.Nodes, app.sel.iSel); }
+void NextLink(Kelvane& app) { StepToNextUsed(app.model.Links, app.sel.iSelLink); }
+
+void MarkConnectedNodes(Model& m, int32_t& iSel, int32_t iSelLink) {
+  if (iSel == -1 && InTable(m.Links, iSelLink)) iSel = m.Links[iSelLink].N1;
+  ObjectIndex index(m);
+  index.Collect(InTable(m.Nodes, iSel) ? iSel : -1);
+  SetObjectMarks(m, [&](int32_t n) { return index.Found(n); });
+  // The start node is marked whether or not its slot is used, slot 0 included.
+  if (InTable(m.Nodes, iSel)) m.Nodes[iSel].Res3 = true;
+}
+
+void DeleteNode(Kelvane& app) {
+  Model& m = app.model;
+  const int32_t iSel = app.sel.iSel;
+  if (iSel == -1) return;
+  for (size_t j = 1; j < m.Links.size(); ++j)
+    if (m.Links[j].N1 == iSel || m.Links[j].N2 == iSel) m.Links[j].Used = false;
+  app.run.DrawingLink = false;
+  if (InTable(m.Nodes, iSel)) m.Nodes[iSel].Used = false;
+  app.sel.iSel = -1;
+  app.sel.iOverNode = -1;
+}
+
+void DeleteLink(Kelvane& app) {
+  if (app.sel.iSelLink == -1) return;
+  if (InTable(app.model.Links, app.sel.iSelLink)) app.model.Links[app.sel.iSelLink].Used = false;
+  app.sel.iSelLink = -1;
+}
+
+void CreateLink(Kelvane& app) {
+  if (app.sel.iSel == -1) return;
+  LinkRecord l;
+  l.k = app.world.DefaultLinkK;
+  l.Force = app.world.DefaultLinkForce;
+  l.Used = true;
+  l.N1 = app.sel.iSel;
+  // Without a hovered node the link goes to the node the caller appends next.
+  l.N2 = app.sel.iOverNode != -1 ? app.sel.iOverNode : UBound(app.model.Nodes) + 1;
+  app.model.Links.push_back(l);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,42 @@
+#pragma once
+// The node and link tables and their start snapshot. Slot 0 of every table
+// always exists and is never a node or link; loops over the model run from 1
+// to the upper bound.
+#include <vector>
+
+#include "model/records.h"
+
+namespace kelvane {
+
+struct Kelvane;
+
+struct Model {
+  std::vector<NodeRecord> Nodes{1};
+  std::vector<LinkRecord> Links{1};
+  std::vector<NodeRecord> SavedNodes{1};
+  std::vector<LinkRecord> SavedLinks{1};
+};
+
+// Upper bound of a table: its highest slot index.
+template <typename T>
+inline int32_t UBound(const std::vector<T>& table) {
+  return static_cast<int32_t>(table.size()) - 1;
+}
+
+// True when i names an existing slot of the table.
+template <typename T>
+inline bool InTable(const std::vector<T>& table, int64_t i) {
+  return i >= 0 && i < static_cast<int64_t>(table.size());
+}
+
+int32_t UsedNodes(const Model& m);
+int32_t UsedLinks(const Model& m);
+
+// The record a creator gives every new node (the position is the caller's).
+NodeRecord NewNode(const Kelvane& app, int32_t x, int32_t y);
+
+void ClearAnimation(Kelvane& app);
+void SaveState(Model& m);
+void RestoreState(Kelvane& app);
+
+}  // namespace kelvane

@@ -1,0 +1,16 @@
+#pragma once
+// Project files: the whole model with its title and world values, as a text
+// file "zoo/<name>.bot" in the program folder.
+#include <string>
+
+namespace kelvane {
+
+struct Kelvane;
+
+// Writes the current model. Returns false when the project was not written
+// (the user has been told why); a file that was there stays whole.
+bool SaveFile(Kelvane& app, const std::string& FileName);
+// Reads a project into the (already cleared) model.
+void OpenFile(Kelvane& app, const std::string& FileName);
+
+}  // namespace kelvane
