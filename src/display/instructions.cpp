@@ -1,0 +1,7 @@
+#include "display/instructions.h"
+
+namespace kelvane {
+
+void DisplayOnscreenInstructions(Kelvane&) {}
+
+}  // namespace kelvane

@@ -1,0 +1,7 @@
+#include "editing/duplicates.h"
+
+namespace kelvane {
+
+void mnuDuplicateObject_Click(Kelvane&) {}
+
+}  // namespace kelvane

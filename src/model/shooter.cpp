@@ -1,0 +1,7 @@
+#include "model/shooter.h"
+
+namespace kelvane {
+
+void mnuFire_Click(Kelvane&) {}
+
+}  // namespace kelvane
