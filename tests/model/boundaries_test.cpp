@@ -1,0 +1,270 @@
+#include "model/boundaries.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/kelvane.h"
+#include "fakes/model_builder.h"
+#include "fakes/recording_redraw.h"
+#include "model/physics.h"
+#include "model/selection.h"
+#include "numbers/rounding.h"
+
+namespace kelvane {
+namespace {
+
+using testing::AddLink;
+using testing::AddNode;
+
+class Boundaries : public ::testing::Test {
+ protected:
+  Boundaries() {
+    testing::QuietWorld(app);
+    app.redraw = &redraw;
+    app.ui.picS.Width = 12000;
+    app.ui.picS.Height = 9000;
+    app.world.Bounce = 0.5f;
+    app.world.Friction = 0.2f;
+  }
+  Kelvane app;
+  testing::RecordingRedraw redraw;
+};
+
+TEST_F(Boundaries, FloorPutsTheNodeBackWithBounceAndFriction) {
+  int32_t n = AddNode(app, 5000, 8900);
+  app.model.Nodes[n].Vx = 100;
+  app.model.Nodes[n].Vy = 1000;
+  CalculatePositions(app);
+  const NodeRecord& node = app.model.Nodes[n];
+  EXPECT_EQ(node.Y, 8895);
+  EXPECT_EQ(node.Vy, -500);
+  EXPECT_EQ(node.Vx, 80);
+  EXPECT_TRUE(node.Used);
+}
+
+TEST_F(Boundaries, FireworksTakeEveryNodeThatReachesTheFloorUnlessPersistent) {
+  int32_t n = AddNode(app, 5000, 8950);
+  app.sel.iSel = n;
+  app.ui.timerFireWorks.Enabled = true;
+  app.ui.menu.mnuPersistentFireworks.Checked = true;
+  CalculatePositions(app);
+  EXPECT_TRUE(app.model.Nodes[n].Used);
+  app.model.Nodes[n].Y = 8950;
+  app.ui.menu.mnuPersistentFireworks.Checked = false;
+  CalculatePositions(app);
+  EXPECT_FALSE(app.model.Nodes[n].Used);
+  EXPECT_EQ(app.sel.iSel, -1);
+  EXPECT_EQ(UBound(app.model.Nodes), n);  // the slot stays as a hole
+}
+
+TEST_F(Boundaries, CeilingOnlyWhenChecked) {
+  int32_t n = AddNode(app, 5000, 30);
+  app.model.Nodes[n].Vy = -1000;
+  CalculatePositions(app);
+  EXPECT_LT(app.model.Nodes[n].Y, 30);
+  app.ui.menu.mnuCeiling.Checked = true;
+  CalculatePositions(app);
+  EXPECT_EQ(app.model.Nodes[n].Y, 60);
+  EXPECT_EQ(app.model.Nodes[n].Vy, 500);
+}
+
+TEST_F(Boundaries, WithoutWallsNodesLeaveSidewaysAndTheClockKeepsItsWay) {
+  int32_t n = AddNode(app, 20, 5000);
+  app.model.Nodes[n].Vx = -5000;
+  CalculatePositions(app);
+  EXPECT_LT(app.model.Nodes[n].X, 0);
+  EXPECT_EQ(app.run.TimeDirection, 1);
+}
+
+TEST_F(Boundaries, WallTurnsBackOnlyTheObjectsNodesAtThatWall) {
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuReverseModel.Checked = false;
+  int32_t a = AddNode(app, 50, 5000), b = AddNode(app, 500, 5000), c = AddNode(app, 40, 6000);
+  int32_t loose = AddNode(app, 55, 3000);
+  AddLink(app, a, b, 450, 0);
+  AddLink(app, b, c, 0, 0);
+  for (int32_t n : {a, b, c, loose}) {
+    app.model.Nodes[n].Vx = -100;
+    app.model.Nodes[n].Rotate = 1e-30f;  // too weak to move anything; its sign shows the turn
+  }
+  app.model.Nodes[b].Vy = 50;
+  CalculatePositions(app);
+  // a touches and turns back its object's nodes at the wall, c included;
+  // b stands away from the wall; the loose node has its own contact.
+  EXPECT_EQ(app.model.Nodes[a].X, 60);
+  EXPECT_EQ(app.model.Nodes[c].X, 60 + ToLong(0.02 * 100));  // turned by a, then moved in its turn
+  EXPECT_EQ(app.model.Nodes[b].Vx, -100);
+  EXPECT_EQ(app.model.Nodes[b].Rotate, 1e-30f);
+  EXPECT_EQ(app.model.Nodes[a].Rotate, -1e-30f);
+  EXPECT_EQ(app.model.Nodes[loose].Vx, 100);
+  EXPECT_EQ(app.run.TimeDirection, -1);  // once per step however many contacts
+  // The marks are those of the last contact: the loose node alone.
+  EXPECT_TRUE(app.model.Nodes[loose].Res3);
+  EXPECT_FALSE(app.model.Nodes[a].Res3);
+  EXPECT_FALSE(app.model.Links[1].Res3);
+}
+
+TEST_F(Boundaries, ReverseModelTurnsEveryUsedNode) {
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuReverseModel.Checked = true;
+  int32_t touching = AddNode(app, 11960, 5000), locked = AddNode(app, 3000, 3000), far = AddNode(app, 6000, 2000);
+  app.model.Nodes[touching].Vx = 100;
+  app.model.Nodes[locked].Locked = true;
+  app.model.Nodes[locked].Vx = 7;
+  app.model.Nodes[locked].Rotate = 2;
+  app.model.Nodes[far].Vx = 30;
+  CalculatePositions(app);
+  EXPECT_EQ(app.model.Nodes[touching].X, 11895);
+  EXPECT_EQ(app.model.Nodes[touching].Vx, -100);
+  EXPECT_EQ(app.model.Nodes[locked].Vx, -7);
+  EXPECT_EQ(app.model.Nodes[locked].Rotate, -2);
+  EXPECT_EQ(app.model.Nodes[far].Vx, -30);
+  EXPECT_EQ(app.run.TimeDirection, -1);
+}
+
+// The wall rule as defined: mark the object, then look at every node.
+void ReferenceContact(Model& m, const BoundaryRules& r, int32_t i, bool left) {
+  int32_t start = i;
+  MarkConnectedNodes(m, start, -1);
+  const int32_t line = left ? r.radius : ToLong(r.rightLine);
+  for (NodeRecord& n : m.Nodes) {
+    bool at = left ? n.X <= r.radius : n.X >= r.rightLine;
+    if (!n.Used || !n.Res3 || !at) continue;
+    n.X = line;
+    n.Vx = -n.Vx;
+    n.Vy = sng((1.0 - r.friction) * n.Vy);
+    n.Rotate = -n.Rotate;
+  }
+}
+
+TEST_F(Boundaries, WallBookkeepingAgreesWithMarkingEveryObject) {
+  std::mt19937 rng(11);
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuReverseModel.Checked = false;
+  const BoundaryRules rules = ReadBoundaryRules(app);
+  for (int round = 0; round < 200; ++round) {
+    Model fast;
+    const int nodes = 2 + rng() % 30;
+    for (int i = 0; i < nodes; ++i) {
+      NodeRecord n;
+      n.Used = rng() % 6 != 0;
+      n.X = static_cast<int32_t>(rng() % 12000);
+      n.Vx = static_cast<float>(rng() % 200) - 100;
+      n.Vy = static_cast<float>(rng() % 200);
+      n.Res3 = rng() % 2;
+      fast.Nodes.push_back(n);
+    }
+    for (int j = 0, links = rng() % 30; j < links; ++j) {
+      LinkRecord l;
+      l.Used = rng() % 5 != 0;
+      l.N1 = 1 + rng() % nodes;
+      l.N2 = 1 + rng() % nodes;
+      fast.Links.push_back(l);
+    }
+    Model reference = fast;
+    WallContacts walls;
+    // Each node in turn moves somewhere (often onto a wall) and meets the walls.
+    for (int32_t i = 1; i <= nodes; ++i) {
+      if (!fast.Nodes[i].Used) continue;
+      int32_t x = rng() % 3 == 0 ? static_cast<int32_t>(rng() % 100) : static_cast<int32_t>(rng() % 12000);
+      if (rng() % 7 == 0) fast.Nodes[i].Used = reference.Nodes[i].Used = false;  // taken by the floor
+      fast.Nodes[i].X = reference.Nodes[i].X = x;
+      bool left = x <= rules.radius, right = !left && x >= rules.rightLine;
+      if (left || right) {
+        walls.Contact(fast, rules, i, left);
+        ReferenceContact(reference, rules, i, left);
+      }
+      walls.NodeMoved(fast, rules, i);
+    }
+    walls.FinishMarks(fast);
+    bool anyContact = walls.touched;
+    if (!anyContact) continue;  // without a contact nothing was marked
+    ASSERT_EQ(fast.Nodes, reference.Nodes) << "round " << round;
+    ASSERT_EQ(fast.Links, reference.Links) << "round " << round;
+  }
+}
+
+class Barriers : public Boundaries {
+ protected:
+  Barriers() {
+    app.ui.menu.mnuIgnoreBarriers.Checked = false;
+    app.world.Bounce = 1;
+  }
+  int32_t AddBarrier(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    int32_t a = AddNode(app, x1, y1), b = AddNode(app, x2, y2);
+    app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
+    int32_t l = AddLink(app, a, b, 0, 0);
+    app.model.Links[l].Barrier = true;
+    const double dx = x1 - x2, dy = y1 - y2;
+    app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return l;
+  }
+  float Test(int32_t& x, int32_t& y, float& vx, float& vy) {
+    float tt = 0.02f;
+    BarrierTest(app, x, y, vx, vy, tt);
+    return tt;
+  }
+};
+
+TEST_F(Barriers, HorizontalBarrierPushesOutAlongTheMotion) {
+  AddBarrier(1000, 5000, 3000, 5000);
+  int32_t x = 2000, y = 4950;
+  float vx = 10, vy = 40;
+  Test(x, y, vx, vy);
+  EXPECT_EQ(y, 4940);
+  EXPECT_EQ(vy, -40);
+  EXPECT_EQ(app.ui.StatusBar1.Panel(5), "50");
+  x = 2000, y = 5030, vy = -40;
+  Test(x, y, vx, vy);
+  EXPECT_EQ(y, 5060);  // moving up: put below the barrier
+  // Exactly above an end the projection is 0: not touched.
+  x = 1000, y = 4950, vy = 40;
+  Test(x, y, vx, vy);
+  EXPECT_EQ(y, 4950);
+  EXPECT_EQ(vy, 40);
+}
+
+TEST_F(Barriers, VerticalObliqueShortAndNoBarriers) {
+  {
+    int32_t x = 1, y = 1;
+    float vx = 1, vy = 1;
+    app.ui.StatusBar1.Panel(5) = "before";
+    Test(x, y, vx, vy);
+    EXPECT_EQ(app.ui.StatusBar1.Panel(5), "0");  // no barrier at all
+  }
+  int32_t shortOne = AddBarrier(500, 500, 500, 500);
+  app.model.Links[shortOne].CurrentLength = 0.5f;
+  AddBarrier(4000, 1000, 4000, 3000);
+  int32_t x = 4030, y = 2000;
+  float vx = -20, vy = 5;
+  app.ui.StatusBar1.Panel(5) = "before";
+  Test(x, y, vx, vy);
+  EXPECT_EQ(x, 4030);  // the short barrier stops the test before the others
+  EXPECT_EQ(app.ui.StatusBar1.Panel(5), "before");
+  app.model.Links[shortOne].Barrier = false;
+  Test(x, y, vx, vy);
+  EXPECT_EQ(x, 4060);
+  EXPECT_EQ(vx, 20);
+  AddBarrier(6000, 1000, 8000, 3000);  // oblique
+  x = 7000, y = 2010, vx = 3, vy = 4;
+  Test(x, y, vx, vy);
+  EXPECT_EQ(x, 7000);
+  EXPECT_EQ(y, 2010);
+  EXPECT_EQ(vx, 3);
+}
+
+TEST_F(Barriers, TheStepReportsTheLastFreeNodesDistance) {
+  AddBarrier(1000, 5000, 3000, 5000);
+  AddNode(app, 2000, 4900);
+  AddNode(app, 1500, 4970);
+  CalculatePositions(app);
+  EXPECT_EQ(app.ui.StatusBar1.Panel(5), "30");
+  app.ui.menu.mnuIgnoreBarriers.Checked = true;
+  app.ui.StatusBar1.Panel(5) = "kept";
+  CalculatePositions(app);
+  EXPECT_EQ(app.ui.StatusBar1.Panel(5), "kept");
+}
+
+}  // namespace
+}  // namespace kelvane
