@@ -58,17 +58,16 @@ void WallContacts::Track(int side, int32_t i, bool at) {
 
 void WallContacts::Prepare(const Model& m, const BoundaryRules& r) {
   ready_ = true;
-  piece_ = ObjectIndex(m).Pieces();
+  pieces_.Build(m);
   const int32_t count = static_cast<int32_t>(m.Nodes.size());
   for (int side = 0; side < 2; ++side) {
     slot_[side].assign(count, -1);
     at_[side].clear();
-    for (int32_t k = 0; k < count; ++k) Track(side, k, AtWall(r, m.Nodes[k].X, side));
   }
+  for (int32_t k = 0; k < count; ++k) Track(m, r, k);
 }
 
-void WallContacts::NodeMoved(const Model& m, const BoundaryRules& r, int32_t i) {
-  if (!ready_) return;
+void WallContacts::Track(const Model& m, const BoundaryRules& r, int32_t i) {
   for (int side = 0; side < 2; ++side) Track(side, i, AtWall(r, m.Nodes[i].X, side));
 }
 
@@ -86,45 +85,22 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
   // at the end of the node pass.
   if (!ready_) Prepare(m, r);
   NodeMoved(m, r, i);
-  lastPiece_ = piece_[i];
+  lastPiece_ = pieces_.Find(i);
   const int side = left ? 0 : 1;
   const int32_t line = WallLine(r, left);
   for (int32_t k : at_[side]) {
     NodeRecord& n = m.Nodes[k];
-    if (!n.Used || piece_[k] != lastPiece_) continue;
+    if (!n.Used || pieces_.Find(k) != lastPiece_) continue;
     n.X = line;
     Reflect(n, r.friction);
   }
 }
 
-void WallContacts::FinishMarks(Model& m) const {
+void WallContacts::FinishMarks(Model& m) {
   if (lastPiece_ < 0) return;
-  SetObjectMarks(m, [&](int32_t n) { return piece_[n] == lastPiece_; });
-}
-
-void ApplyEdges(Kelvane& app, const BoundaryRules& r, WallContacts& walls, int32_t i) {
-  Model& m = app.model;
-  NodeRecord& n = m.Nodes[i];
-  if (n.Y >= r.floorLine) {
-    n.Y = ToLong(r.floorLine);
-    n.Vy = sng(-static_cast<double>(r.bounce) * n.Vy);
-    n.Vx = sng((1.0 - r.friction) * n.Vx);
-    if (r.removeAtFloor) {
-      n.Used = false;
-      if (i == app.sel.iSel) app.sel.iSel = -1;
-    }
-  }
-  if (r.ceiling && n.Y <= r.radius) {
-    n.Y = r.radius;
-    n.Vy = sng(-static_cast<double>(r.bounce) * n.Vy);
-    n.Vx = sng((1.0 - r.friction) * n.Vx);
-  }
-  if (r.walls) {
-    if (n.X <= r.radius)
-      walls.Contact(m, r, i, true);
-    else if (n.X >= r.rightLine)
-      walls.Contact(m, r, i, false);
-  }
+  inLast_.resize(m.Nodes.size());
+  for (size_t n = 0; n < m.Nodes.size(); ++n) inLast_[n] = pieces_.Find(static_cast<int32_t>(n)) == lastPiece_;
+  SetObjectMarks(m, [&](int32_t n) { return inLast_[n] != 0; });
 }
 
 std::vector<int32_t> BarrierLinks(const Model& m) {
@@ -146,7 +122,12 @@ bool TestBarriers(const Model& m, const std::vector<int32_t>& barriers, int32_t 
     const int64_t x2 = m.Nodes[l.N2].X, y2 = m.Nodes[l.N2].Y;
     // Products are formed in 64 bits so that far-away positions cannot overflow.
     const int64_t dot = (PY - y1) * (y2 - y1) + (PX - x1) * (x2 - x1);
-    const float u = sng(static_cast<float>(dot) / (static_cast<double>(L) * L));
+    const float dotF = static_cast<float>(dot);
+    const double LL = static_cast<double>(L) * L;
+    // A projection at or before N1, or two lengths beyond it, lies outside
+    // the barrier whatever the rounding; only the others need the division.
+    if (dotF <= 0 || dotF >= 2 * LL) continue;
+    const float u = sng(dotF / LL);
     if (u > 0 && u < 1) {
       const float px = sng(u * static_cast<double>(x2 - x1) + x1);
       const float py = sng(u * static_cast<double>(y2 - y1) + y1);

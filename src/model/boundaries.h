@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/object_index.h"
+#include "model/tables.h"
+#include "numbers/rounding.h"
+
 namespace kelvane {
 
 struct Kelvane;
-struct Model;
 
 // The lines of contact and the options that decide the rules, read once
 // per step (nothing changes them during a step).
@@ -26,25 +29,58 @@ BoundaryRules ReadBoundaryRules(const Kelvane& app);
 class WallContacts {
  public:
   bool touched = false;
+  // Starts a new step; the buffers are kept from step to step.
+  void Reset() {
+    touched = false;
+    ready_ = false;
+    lastPiece_ = -1;
+  }
   // Called after node i's own turn has moved it.
-  void NodeMoved(const Model& m, const BoundaryRules& r, int32_t i);
+  void NodeMoved(const Model& m, const BoundaryRules& r, int32_t i) {
+    if (ready_) Track(m, r, i);
+  }
   // The wall rule for node i at the left (true) or right wall.
   void Contact(Model& m, const BoundaryRules& r, int32_t i, bool left);
   // Leaves the Res3 marks of the last contact's object, as marking it would.
-  void FinishMarks(Model& m) const;
+  void FinishMarks(Model& m);
 
  private:
   bool ready_ = false;
-  std::vector<int32_t> piece_;  // object number of every node slot
-  int32_t lastPiece_ = -1;
+  PieceFinder pieces_;
+  int32_t lastPiece_ = -1;  // the object the last contact marked
+  std::vector<unsigned char> inLast_;
   std::vector<int32_t> at_[2];   // node slots at or beyond the left [0] / right [1] line
   std::vector<int32_t> slot_[2]; // position of a node in at_, or -1
   void Prepare(const Model& m, const BoundaryRules& r);
   void Track(int side, int32_t i, bool at);
+  void Track(const Model& m, const BoundaryRules& r, int32_t i);
 };
 
-// Floor, ceiling and walls for node i, in this order.
-void ApplyEdges(Kelvane& app, const BoundaryRules& r, WallContacts& walls, int32_t i);
+// Floor, ceiling and walls for node i, in this order. Inline: it runs for
+// every free node of every step.
+inline void ApplyEdges(Model& m, int32_t& iSel, const BoundaryRules& r, WallContacts& walls, int32_t i) {
+  NodeRecord& n = m.Nodes[i];
+  if (n.Y >= r.floorLine) {
+    n.Y = ToLong(r.floorLine);
+    n.Vy = sng(-static_cast<double>(r.bounce) * n.Vy);
+    n.Vx = sng((1.0 - r.friction) * n.Vx);
+    if (r.removeAtFloor) {
+      n.Used = false;
+      if (i == iSel) iSel = -1;
+    }
+  }
+  if (r.ceiling && n.Y <= r.radius) {
+    n.Y = r.radius;
+    n.Vy = sng(-static_cast<double>(r.bounce) * n.Vy);
+    n.Vx = sng((1.0 - r.friction) * n.Vx);
+  }
+  if (r.walls) {
+    if (n.X <= r.radius)
+      walls.Contact(m, r, i, true);
+    else if (n.X >= r.rightLine)
+      walls.Contact(m, r, i, false);
+  }
+}
 
 // The barrier links of a step, in index order.
 std::vector<int32_t> BarrierLinks(const Model& m);

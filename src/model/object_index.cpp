@@ -43,16 +43,22 @@ const std::vector<int32_t>& ObjectIndex::Collect(int32_t start) {
   return found_;
 }
 
-std::vector<int32_t> ObjectIndex::Pieces() {
-  const int32_t nodeCount = static_cast<int32_t>(seen_.size());
-  std::vector<int32_t> piece(nodeCount, -1);
-  int32_t next = 0;
-  for (int32_t i = 1; i < nodeCount; ++i) {
-    if (piece[i] != -1) continue;
-    for (int32_t n : Collect(i)) piece[n] = next;
-    ++next;
+void PieceFinder::Build(const Model& m) {
+  const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
+  parent_.resize(nodeCount);
+  for (int32_t i = 0; i < nodeCount; ++i) parent_[i] = i;
+  for (size_t j = 1; j < m.Links.size(); ++j) {
+    const LinkRecord& l = m.Links[j];
+    // Slot 0 is never a node and joins nothing, like an end outside the table.
+    if (!l.Used || l.N1 <= 0 || l.N2 <= 0 || l.N1 >= nodeCount || l.N2 >= nodeCount) continue;
+    const int32_t a = Find(l.N1), b = Find(l.N2);
+    // The lower root joins the higher one; with path halving that keeps
+    // the trees flat in practice.
+    if (a < b)
+      parent_[a] = b;
+    else if (b < a)
+      parent_[b] = a;
   }
-  return piece;
 }
 
 }  // namespace kelvane

@@ -25,16 +25,30 @@ class ObjectIndex {
     return n >= 0 && n < static_cast<int32_t>(seen_.size()) && seen_[n] == stamp_;
   }
 
-  // A piece number for every node slot from 1 up (slot 0 gets -1); two nodes
-  // share a number when they belong to the same object.
-  std::vector<int32_t> Pieces();
-
  private:
   std::vector<int32_t> offsets_;  // adjacency lists in compressed rows
   std::vector<int32_t> neighbours_;
   std::vector<uint32_t> seen_;  // visit stamps, so repeated calls need no clearing
   uint32_t stamp_ = 0;
   std::vector<int32_t> found_;
+};
+
+// The objects of all nodes at once, by merging the two ends of every used
+// link (union-find) in one pass over the link table. Find gives the same
+// representative for two nodes exactly when they belong to the same object.
+class PieceFinder {
+ public:
+  void Build(const Model& m);
+  int32_t Find(int32_t n) {
+    while (parent_[n] != n) {
+      parent_[n] = parent_[parent_[n]];  // path halving
+      n = parent_[n];
+    }
+    return n;
+  }
+
+ private:
+  std::vector<int32_t> parent_;
 };
 
 // Sets the Res3 marks of the object that Collect or Pieces found: nodes of

@@ -57,6 +57,24 @@ void ApplyInitialVelocities(Kelvane& app) {
 
 void AddTo(float& field, double amount) { field = sng(field + amount); }
 
+// What one look at every node tells the step: whether any node rotates, and
+// which nodes attract others. No step changes these fields, so the answers
+// hold for the whole step.
+struct NodeSurvey {
+  bool anyRotation = false;
+  std::vector<int32_t> attracting;
+};
+
+NodeSurvey SurveyNodes(const Model& m) {
+  NodeSurvey survey;
+  for (size_t k = 0; k < m.Nodes.size(); ++k) {
+    const NodeRecord& n = m.Nodes[k];
+    survey.anyRotation |= n.Rotate != 0;
+    if (k > 0 && n.Gravity != 0) survey.attracting.push_back(static_cast<int32_t>(k));
+  }
+  return survey;
+}
+
 // Each node is pushed by the other end's Rotate, across the link.
 void RotationForces(Model& m, float K) {
   const int32_t ub = UBound(m.Links);
@@ -119,43 +137,23 @@ void SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
     if (l.Animator && animate && sng(l.Angle * kDegree) < swing)
       s = sng(l.Force * std::sin(phase - l.Angle * kDegree) + 1.0);
     const float F = sng((L - static_cast<double>(s) * l.RestLength) * l.k * 100.0);
-    float fx = 0, fy = 0;
-    if (sng(std::fabs(F)) != 0) {
-      if (L == 0) {
-        if (allowZero) {
-          fx = sng(std::fabs(ddx / 10.0 * F));
-          fy = sng(std::fabs(ddy / 10.0 * F));
-        }
-      } else {
-        fx = sng(std::fabs(ddx / static_cast<double>(L) * F));
-        fy = sng(std::fabs(ddy / static_cast<double>(L) * F));
-      }
+    // The force -F * d / L on N1 and +F * d / L on N2, d pointing from N2 to
+    // N1: whatever the signs of F and d, N1 gains -(d / L * F) and N2 loses
+    // it. A sum of two floats rounds the same in float as in double rounded
+    // to float, so the sums are taken in float.
+    float tx = 0, ty = 0;
+    if (L != 0) {
+      tx = sng(-(ddx / static_cast<double>(L) * F));
+      ty = sng(-(ddy / static_cast<double>(L) * F));
+    } else if (allowZero) {
+      tx = sng(-(ddx / 10.0 * F));
+      ty = sng(-(ddy / 10.0 * F));
     }
-    // The force -F * d / L on N1 and +F * d / L on N2, d pointing from N2 to N1.
-    if ((F >= 0 && ddx > 0) || (F < 0 && ddx <= 0)) {
-      AddTo(a.Fx, -static_cast<double>(fx));
-      AddTo(b.Fx, fx);
-    } else {
-      AddTo(a.Fx, fx);
-      AddTo(b.Fx, -static_cast<double>(fx));
-    }
-    if ((F >= 0 && ddy > 0) || (F < 0 && ddy <= 0)) {
-      AddTo(a.Fy, -static_cast<double>(fy));
-      AddTo(b.Fy, fy);
-    } else {
-      AddTo(a.Fy, fy);
-      AddTo(b.Fy, -static_cast<double>(fy));
-    }
+    a.Fx = a.Fx + tx;
+    b.Fx = b.Fx - tx;
+    a.Fy = a.Fy + ty;
+    b.Fy = b.Fy - ty;
   }
-}
-
-// The nodes with an attraction of their own; no step changes these fields,
-// so the list holds for the whole node pass.
-std::vector<int32_t> AttractingNodes(const Model& m) {
-  std::vector<int32_t> list;
-  for (size_t k = 1; k < m.Nodes.size(); ++k)
-    if (m.Nodes[k].Gravity != 0) list.push_back(static_cast<int32_t>(k));
-  return list;
 }
 
 void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
@@ -180,8 +178,10 @@ void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
 // longer a finite number stops where it is.
 void Integrate(NodeRecord& n, float dt, float g) {
   const bool massless = !(n.Mass != 0) || std::isnan(n.Mass);
-  const double ax = massless ? 0.0 : n.Fx / static_cast<double>(n.Mass);
-  const double ay = massless ? 0.0 : n.Fy / static_cast<double>(n.Mass);
+  // Dividing by a mass of 1 changes nothing, and most nodes have it.
+  const bool unit = n.Mass == 1;
+  const double ax = massless ? 0.0 : unit ? n.Fx : n.Fx / static_cast<double>(n.Mass);
+  const double ay = massless ? 0.0 : unit ? n.Fy : n.Fy / static_cast<double>(n.Mass);
   const float vx = massless ? n.Vx : sng(n.Vx + ax * dt);
   const float vy = massless ? n.Vy : sng(n.Vy + (ay + g) * dt);
   if (!std::isfinite(vx) || !std::isfinite(vy)) {
@@ -192,8 +192,9 @@ void Integrate(NodeRecord& n, float dt, float g) {
   n.Vx = vx;
   n.Vy = vy;
   const double dt2 = static_cast<double>(dt) * dt;
-  const double hx = massless ? 0.0 : n.Fx * 0.5 / n.Mass;
-  const double hy = massless ? 0.0 : n.Fy * 0.5 / n.Mass;
+  // Fx * 0.5 / Mass is exactly half of Fx / Mass: halving commutes with rounding.
+  const double hx = ax * 0.5;
+  const double hy = ay * 0.5;
   n.X = ToLong(n.X + static_cast<double>(dt) * n.Vx + dt2 * hx);
   n.Y = ToLong(n.Y + static_cast<double>(dt) * n.Vy + dt2 * hy);
 }
@@ -231,16 +232,20 @@ void CalculatePositions(Kelvane& app) {
   app.ui.StatusBar1.Panel(4) = "Time: " + TimeText(run.AnimationTime, app.DecimalSeparator);
 
   // 6. and 7. Link forces.
-  RotationForces(m, run.RotationFactor);
+  const NodeSurvey survey = SurveyNodes(m);
+  // Without any rotation every rotation term is zero and would add nothing.
+  if (survey.anyRotation) RotationForces(m, run.RotationFactor);
   SpringForces(m, w, run.AnimationTime, app.ui.Toolbar1.Down("animation"), menu.mnuAllowZero.Checked);
 
   // 8. Node pass.
   const BoundaryRules rules = ReadBoundaryRules(app);
-  WallContacts walls;
+  // Kept from step to step so that its buffers are not allocated again.
+  static thread_local WallContacts walls;
+  walls.Reset();
   const bool recolour = menu.mnuRandom.Checked && run.CycleCount % 10 == 0;
   const bool barriersActive = !menu.mnuIgnoreBarriers.Checked;
   const std::vector<int32_t> barriers = barriersActive ? BarrierLinks(m) : std::vector<int32_t>{};
-  const std::vector<int32_t> attracting = AttractingNodes(m);
+  const std::vector<int32_t>& attracting = survey.attracting;
   const float viscosity = world.Viscosity, wind = world.LeftWind;
   // The barrier report is the last distance of the step; it is written once.
   bool barrierReport = false;
@@ -255,11 +260,15 @@ void CalculatePositions(Kelvane& app) {
     if (!attracting.empty()) Attract(m, attracting, i);
     {
       NodeRecord& n = m.Nodes[i];
-      n.Fx = sng(n.Fx - static_cast<double>(viscosity) * n.Vx * 10 + wind * 1000.0);
-      n.Fy = sng(n.Fy - static_cast<double>(n.Vy) * viscosity * 10);
+      // Without viscosity and wind these terms are zero. (A velocity that is
+      // not a finite number stops the node below either way.)
+      if (viscosity != 0 || wind != 0) {
+        n.Fx = sng(n.Fx - static_cast<double>(viscosity) * n.Vx * 10 + wind * 1000.0);
+        n.Fy = sng(n.Fy - static_cast<double>(n.Vy) * viscosity * 10);
+      }
       Integrate(n, dt, g);
     }
-    ApplyEdges(app, rules, walls, i);
+    ApplyEdges(m, app.sel.iSel, rules, walls, i);
     NodeRecord& n = m.Nodes[i];
     if (barriersActive) {
       float d = 0;

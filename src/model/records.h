@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/compact_text.h"
+
 namespace kelvane {
 
 struct NodeRecord {
@@ -29,9 +31,9 @@ struct NodeRecord {
   bool Res7 = false;
   int32_t Res5 = 0;
   float Res6 = 0;
-  std::string Sprite;
-  std::string Res4;
-  std::string Res8;
+  CompactText Sprite;
+  CompactText Res4;
+  CompactText Res8;
 
   bool operator==(const NodeRecord&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "numbers/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,10 +43,14 @@ std::string FixedText(double v, int decimals, int minIntDigits, char sep) {
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   bool negative = std::signbit(v);
   double a = std::fabs(v);
-  // The exact decimal expansion of a double has at most 1074 fractional
-  // digits, so a tie at the wanted digit is recognised exactly.
+  // A double m * 2^(e - 53) with m below 2^53 has at most 53 - e fractional
+  // decimal digits, so printing that many gives its exact expansion and a
+  // tie at the wanted digit is recognised exactly.
+  int e = 0;
+  std::frexp(a, &e);
+  const int exact = std::clamp(53 - e, decimals + 1, 1100);
   static thread_local char buf[1500];
-  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 1080);
+  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, exact);
   std::string_view text(buf, res.ptr - buf);
   size_t dot = text.find('.');
   std::string digits(text.substr(0, dot));

@@ -16,10 +16,13 @@ inline float sng(double v) { return static_cast<float>(v); }
 // range give the nearest end of the range.
 inline int32_t ToLong(double v) {
   if (std::isnan(v)) return 0;
-  double r = std::nearbyint(v);
-  if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(r);
+  if (v >= 2147483647.5) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.5) return std::numeric_limits<int32_t>::min();
+  // Adding and taking away 1.5 * 2^52 rounds to a whole number under the
+  // default rounding mode (ties to even), without a library call. Without
+  // fast-math the compiler may not fold the two operations away.
+  constexpr double kShift = 6755399441055744.0;
+  return static_cast<int32_t>((v + kShift) - kShift);
 }
 
 // Saturate a 64-bit intermediate (differences and sums of positions) to 32 bits.

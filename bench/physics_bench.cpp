@@ -1,0 +1,230 @@
+// The physics step on lattices of 1k, 10k and 100k nodes, against a plain
+// explicit spring step over the same lattice in struct-of-arrays floats.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/kelvane.h"
+#include "lattice.h"
+#include "model/physics.h"
+#include "ratio_report.h"
+
+namespace kelvane::bench {
+namespace {
+
+constexpr int kSpacing = 100;
+
+void PrepareWorld(Kelvane& app, int n) {
+  app.redraw = &Redraw::Nothing();
+  app.world.Gravity = 1;
+  app.ui.picS.Width = static_cast<float>(2000 + n * kSpacing + 4000);
+  app.ui.picS.Height = static_cast<float>(2000 + n * kSpacing + 4000);
+  app.ui.menu.mnuIgnoreBarriers.Checked = true;
+  app.ui.menu.mnuWalls.Checked = false;
+  app.ui.menu.mnuCeiling.Checked = false;
+  app.ui.Toolbar1.SetValue("animation", 1);
+}
+
+// The baseline: per link difference, length, force, accumulation on both
+// ends; per node velocity and position update.
+struct PlainLattice {
+  std::vector<float> x, y, vx, vy, fx, fy, mass;
+  std::vector<unsigned char> locked;
+  std::vector<int> n1, n2;
+  std::vector<float> rest, k;
+
+  explicit PlainLattice(const Model& m) {
+    for (size_t i = 1; i < m.Nodes.size(); ++i) {
+      const NodeRecord& n = m.Nodes[i];
+      x.push_back(static_cast<float>(n.X));
+      y.push_back(static_cast<float>(n.Y));
+      vx.push_back(0);
+      vy.push_back(0);
+      fx.push_back(0);
+      fy.push_back(0);
+      mass.push_back(n.Mass);
+      locked.push_back(n.Locked);
+    }
+    for (size_t j = 1; j < m.Links.size(); ++j) {
+      n1.push_back(m.Links[j].N1 - 1);
+      n2.push_back(m.Links[j].N2 - 1);
+      rest.push_back(m.Links[j].RestLength);
+      k.push_back(m.Links[j].k);
+    }
+  }
+
+  void Step(float dt, float g) {
+    for (size_t j = 0; j < n1.size(); ++j) {
+      const int a = n1[j], b = n2[j];
+      const float dx = x[a] - x[b], dy = y[a] - y[b];
+      const float L = std::sqrt(dx * dx + dy * dy);
+      const float F = (L - rest[j]) * k[j] * 100.0f;
+      if (L > 0) {
+        const float ux = dx / L * F, uy = dy / L * F;
+        fx[a] -= ux;
+        fy[a] -= uy;
+        fx[b] += ux;
+        fy[b] += uy;
+      }
+    }
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (!locked[i]) {
+        vx[i] += fx[i] / mass[i] * dt;
+        vy[i] += (fy[i] / mass[i] + g) * dt;
+        x[i] += dt * vx[i];
+        y[i] += dt * vy[i];
+      }
+      fx[i] = fy[i] = 0;
+    }
+  }
+};
+
+void Baseline(benchmark::State& state) {
+  Kelvane app;
+  BuildLattice(app, static_cast<int>(state.range(0)), kSpacing);
+  PlainLattice plain(app.model);
+  for (auto _ : state) {
+    plain.Step(0.02f, 10000);
+    benchmark::DoNotOptimize(plain.x.data());
+  }
+}
+
+void Step(benchmark::State& state) {
+  Kelvane app;
+  const int n = static_cast<int>(state.range(0));
+  BuildLattice(app, n, kSpacing);
+  PrepareWorld(app, n);
+  for (auto _ : state) CalculatePositions(app);
+}
+
+// A heavy node linked to the lattice stands at the left wall, so that the
+// lattice's object touches the wall on every step.
+void WallStep(benchmark::State& state) {
+  Kelvane app;
+  const int n = static_cast<int>(state.range(0));
+  BuildLattice(app, n, kSpacing);
+  PrepareWorld(app, n);
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuReverseModel.Checked = false;
+  const int32_t anchor = 1 + (n / 2) * n;  // left end of the middle row
+  NodeRecord heavy = app.model.Nodes[anchor];
+  heavy.X = 40;
+  heavy.Mass = 1e30f;
+  app.model.Nodes.push_back(heavy);
+  LinkRecord l;
+  l.Used = true;
+  l.N1 = anchor;
+  l.N2 = UBound(app.model.Nodes);
+  l.RestLength = l.CurrentLength = static_cast<float>(app.model.Nodes[anchor].X - heavy.X);
+  l.k = 5;
+  app.model.Links.push_back(l);
+  int64_t steps = 0, contacts = 0;
+  for (auto _ : state) {
+    const int32_t direction = app.run.TimeDirection;
+    CalculatePositions(app);
+    contacts += app.run.TimeDirection != direction;
+    ++steps;
+  }
+  if (contacts != steps) state.SkipWithError("the lattice left the wall");
+}
+
+// One node in a hundred attracts every other node.
+void AttractionStep(benchmark::State& state) {
+  Kelvane app;
+  const int n = static_cast<int>(state.range(0));
+  BuildLattice(app, n, kSpacing);
+  PrepareWorld(app, n);
+  for (size_t i = 1; i < app.model.Nodes.size(); i += 100) app.model.Nodes[i].Gravity = 1e-6f;
+  for (auto _ : state) CalculatePositions(app);
+}
+
+// The attraction pairs alone, with the step's own arithmetic: every free
+// node against each attracting node, in a plain array of positions.
+void AttractionPairs(benchmark::State& state) {
+  Kelvane app;
+  const int n = static_cast<int>(state.range(0));
+  BuildLattice(app, n, kSpacing);
+  PlainLattice plain(app.model);
+  std::vector<int32_t> x, y;
+  for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
+    x.push_back(app.model.Nodes[i].X);
+    y.push_back(app.model.Nodes[i].Y);
+  }
+  std::vector<int> attracting;
+  for (size_t i = 0; i < x.size(); i += 100) attracting.push_back(static_cast<int>(i));
+  const float G = 1e-6f;
+  for (auto _ : state) {
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (plain.locked[i]) continue;
+      for (int k : attracting) {
+        if (static_cast<size_t>(k) == i) continue;
+        const float dx = static_cast<float>(x[i] - x[k]), dy = static_cast<float>(y[i] - y[k]);
+        const float r = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+        if (r == 0) continue;
+        const double q = r / 10000.0;
+        const float gx = static_cast<float>((dx / static_cast<double>(r) * G) / (q * q));
+        const float gy = static_cast<float>((dy / static_cast<double>(r) * G) / (q * q));
+        plain.fx[i] = static_cast<float>(plain.fx[i] - gx * 10.0);
+        plain.fy[i] = static_cast<float>(plain.fy[i] - gy * 10.0);
+      }
+    }
+    benchmark::DoNotOptimize(plain.fx.data());
+  }
+}
+
+// Ten horizontal barrier links below the lattice, barriers not ignored.
+void BarrierStep(benchmark::State& state) {
+  Kelvane app;
+  const int n = static_cast<int>(state.range(0));
+  BuildLattice(app, n, kSpacing);
+  PrepareWorld(app, n);
+  app.ui.menu.mnuIgnoreBarriers.Checked = false;
+  const int32_t below = 1000 + n * kSpacing + 1000;
+  for (int b = 0; b < 10; ++b) {
+    const int32_t left = 1000 + b * n * kSpacing / 10;
+    int32_t ends[2];
+    for (int e = 0; e < 2; ++e) {
+      NodeRecord node;
+      node.Used = node.Locked = true;
+      node.X = left + e * (n * kSpacing / 10 - 50);
+      node.Y = below;
+      node.Mass = 1;
+      node.Res1 = -1;
+      app.model.Nodes.push_back(node);
+      ends[e] = UBound(app.model.Nodes);
+    }
+    LinkRecord l;
+    l.Used = l.Barrier = true;
+    l.N1 = ends[0];
+    l.N2 = ends[1];
+    l.CurrentLength = static_cast<float>(n * kSpacing / 10 - 50);
+    app.model.Links.push_back(l);
+  }
+  for (auto _ : state) CalculatePositions(app);
+}
+
+BENCHMARK(Baseline)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Step)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WallStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AttractionStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AttractionPairs)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BarrierStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvane::bench
+
+int main(int argc, char** argv) {
+  using kelvane::bench::Ratio;
+  return kelvane::bench::RunWithRatios(
+      argc, argv,
+      {
+          {"step / baseline, 1k nodes", {"Step/32"}, {"Baseline/32"}, 0},
+          {"step / baseline, 10k nodes", {"Step/100"}, {"Baseline/100"}, 3},
+          {"step / baseline, 100k nodes", {"Step/316"}, {"Baseline/316"}, 3},
+          {"wall contact every step / baseline, 10k", {"WallStep/100"}, {"Baseline/100"}, 5},
+          {"barriers / baseline, 10k", {"BarrierStep/100"}, {"Baseline/100"}, 5},
+          {"attraction's extra cost / its pairs alone, 10k", {"AttractionStep/100"}, {"AttractionPairs/100"}, 1.1,
+           {"Step/100"}},
+      });
+}

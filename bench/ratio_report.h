@@ -1,0 +1,76 @@
+#pragma once
+// Runs the registered benchmarks and prints, for each pair named in the
+// table, the ratio of the measured time to the baseline measured in the same
+// run, next to its target. Each benchmark is repeated and its fastest
+// repetition counts, which keeps the ratio steady on a shared machine.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kelvane::bench {
+
+struct Ratio {
+  std::string label;
+  std::vector<std::string> measured;  // times that are summed
+  std::vector<std::string> baseline;  // times that are summed
+  double target;                      // at most this many times the baseline; 0 = report only
+  std::vector<std::string> subtract = {};  // times taken off the measured sum first
+};
+
+class FastestReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+      const double t = r.GetAdjustedRealTime();
+      auto [it, fresh] = fastest.emplace(r.run_name.str(), t);
+      if (!fresh) it->second = std::min(it->second, t);
+    }
+  }
+  std::map<std::string, double> fastest;
+};
+
+inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string reps = "--benchmark_repetitions=5";
+  bool hasReps = false;
+  for (int i = 1; i < argc; ++i) hasReps |= std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+  if (!hasReps) args.push_back(reps.data());
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  FastestReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%-48s %10s %8s %s\n", "ratio (fastest repetition)", "measured", "target", "");
+  bool allMet = true;
+  for (const Ratio& r : ratios) {
+    auto sum = [&](const std::vector<std::string>& names, bool& ok) {
+      double s = 0;
+      for (const auto& name : names) {
+        auto it = reporter.fastest.find(name);
+        if (it == reporter.fastest.end()) ok = false; else s += it->second;
+      }
+      return s;
+    };
+    bool ok = true;
+    double measured = sum(r.measured, ok) - sum(r.subtract, ok);
+    double base = sum(r.baseline, ok);
+    if (!ok || base <= 0) continue;  // filtered out of this run
+    double ratio = measured / base;
+    bool met = r.target <= 0 || ratio <= r.target;
+    allMet &= met;
+    if (r.target > 0)
+      std::printf("%-48s %9.2fx %7.2fx %s\n", r.label.c_str(), ratio, r.target, met ? "met" : "NOT MET");
+    else
+      std::printf("%-48s %9.2fx %8s\n", r.label.c_str(), ratio, "-");
+  }
+  std::printf("%s\n", allMet ? "all targets met" : "some targets not met on this run");
+  benchmark::Shutdown();
+  return 0;  // a noisy machine must not fail a build; the table says how it went
+}
+
+}  // namespace kelvane::bench
