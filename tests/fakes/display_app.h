@@ -1,0 +1,40 @@
+#pragma once
+// An application object whose pictures draw into recording canvases and
+// whose sprite pictures are fakes, with helpers that add nodes and links.
+#include "app/kelvane.h"
+#include "fakes/fake_sprite_pictures.h"
+#include "fakes/recording_canvas.h"
+
+namespace kelvane::fakes {
+
+struct DisplayApp {
+  Kelvane app;
+  RecordingCanvas scene;  // picS
+  RecordingCanvas phase;  // picPhase
+  FakeSpritePictures sprites;
+
+  DisplayApp() {
+    app.ui.picS.canvas = &scene;
+    app.ui.picPhase.canvas = &phase;
+    app.platform.sprites = &sprites;
+  }
+
+  int32_t AddNode(int32_t x, int32_t y, int32_t color = 0x123456) {
+    NodeRecord n = NewNode(app, x, y);
+    n.color = color;
+    app.model.Nodes.push_back(n);
+    return UBound(app.model.Nodes);
+  }
+  int32_t AddLink(int32_t a, int32_t b) {
+    LinkRecord l;
+    l.Used = true;
+    l.N1 = a;
+    l.N2 = b;
+    app.model.Links.push_back(l);
+    return UBound(app.model.Links);
+  }
+  NodeRecord& Node(int32_t i) { return app.model.Nodes.at(i); }
+  LinkRecord& Link(int32_t i) { return app.model.Links.at(i); }
+};
+
+}  // namespace kelvane::fakes
