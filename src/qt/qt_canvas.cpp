@@ -119,14 +119,24 @@ void QtCanvas::SetBrush(std::optional<int32_t> fill) {
   brushSet_ = true;
 }
 
-const QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
-  for (const CachedFont& f : fonts_)
+QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
+  for (CachedFont& f : fonts_)
     if (f.font == font) return f;
   QFont q = QGuiApplication::font();
   q.setPointSizeF(font.Size > 0 ? font.Size : 8.25);
   q.setBold(font.Bold);
-  fonts_.push_back({font, q, QFontMetricsF(q, &image_)});
+  fonts_.push_back({font, q, QFontMetricsF(q, &image_), {}});
   return fonts_.back();
+}
+
+double QtCanvas::WidthPx(CachedFont& font, std::string_view text) {
+  auto it = font.widths.find(text);
+  if (it != font.widths.end()) return it->second;
+  // Bounded: a model's worth of numbers fits, an endless variety does not grow it.
+  if (font.widths.size() >= (1u << 17)) font.widths.clear();
+  const double w = font.metrics.horizontalAdvance(ToQString(text));
+  font.widths.emplace(std::string(text), w);
+  return w;
 }
 
 void QtCanvas::Clear(int32_t backColor) {
@@ -187,18 +197,17 @@ void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, cons
   if (image_.isNull()) return;
   const double px = x / twips_.x, py = y / twips_.y;
   if (!Finite(px, py) || px >= image_.width() || py >= image_.height()) return;
-  const CachedFont& f = FontFor(font);
+  CachedFont& f = FontFor(font);
   if (py + f.metrics.lineSpacing() < 0) return;
-  const QString s = ToQString(text);
-  if (px < 0 && px + f.metrics.horizontalAdvance(s) < 0) return;
+  if (px < 0 && px + WidthPx(f, text) < 0) return;
   SetPen(color, 1);
   QPainter& p = Painter();
   if (p.font() != f.qfont) p.setFont(f.qfont);
-  p.drawText(QPointF(Round(px), Round(py) + f.metrics.ascent()), s);
+  p.drawText(QPointF(Round(px), Round(py) + f.metrics.ascent()), ToQString(text));
 }
 
 float QtCanvas::TextWidth(std::string_view text, const Font& font) {
-  return static_cast<float>(FontFor(font).metrics.horizontalAdvance(ToQString(text)) * twips_.x);
+  return static_cast<float>(WidthPx(FontFor(font), text) * twips_.x);
 }
 
 float QtCanvas::TextHeight(std::string_view, const Font& font) {

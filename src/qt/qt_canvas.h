@@ -10,6 +10,9 @@
 #include <QPen>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -49,16 +52,24 @@ class QtCanvas : public Canvas {
   void PaintPicture(int32_t index, float x, float y) override;
 
  private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   struct CachedFont {
     Font font;
     QFont qfont;
     QFontMetricsF metrics;
+    // Widths (pixels) of the texts measured so far: a redraw measures the
+    // same numbers again and again, and shaping a text is slow.
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
   };
 
   QPainter& Painter();
   void SetPen(int32_t color, int32_t width);
   void SetBrush(std::optional<int32_t> fill);
-  const CachedFont& FontFor(const Font& font);
+  CachedFont& FontFor(const Font& font);
+  double WidthPx(CachedFont& font, std::string_view text);
   void SetDotsPerInch();
 
   QImage image_;
