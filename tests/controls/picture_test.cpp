@@ -13,10 +13,14 @@ using fakes::RectCall;
 using fakes::TextCall;
 using ::testing::ElementsAre;
 
-TEST(PictureTest, PrintStaysOnTheLineOrEndsItAndAnEmptyPrintIsABlankLine) {
+class PictureTest : public ::testing::Test {
+ protected:
+  PictureTest() { pic.canvas = &canvas; }
   fakes::RecordingCanvas canvas;
   Picture pic;
-  pic.canvas = &canvas;
+};
+
+TEST_F(PictureTest, PrintStaysOnTheLineOrEndsItAndAnEmptyPrintIsABlankLine) {
   pic.ForeColor = 0x123456;
   pic.CurrentX = 100;
   pic.CurrentY = 50;
@@ -34,10 +38,7 @@ TEST(PictureTest, PrintStaysOnTheLineOrEndsItAndAnEmptyPrintIsABlankLine) {
   EXPECT_EQ(pic.CurrentY, 380 + 320);
 }
 
-TEST(PictureTest, ShapesCarryThePenWidthAndTheFillOfTheSolidFillStyle) {
-  fakes::RecordingCanvas canvas;
-  Picture pic;
-  pic.canvas = &canvas;
+TEST_F(PictureTest, ShapesCarryThePenWidthAndTheFillOfTheSolidFillStyle) {
   pic.FillColor = 0x00FF00;
   pic.DrawWidth = 3;
   pic.Circle(10, 20, 5, 0xFF);
