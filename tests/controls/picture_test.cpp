@@ -8,15 +8,15 @@
 namespace kelvane {
 namespace {
 
-using fakes::CircleCall;
-using fakes::RectCall;
-using fakes::TextCall;
+using testing::CircleCall;
+using testing::RectCall;
+using testing::TextCall;
 using ::testing::ElementsAre;
 
 class PictureTest : public ::testing::Test {
  protected:
   PictureTest() { pic.canvas = &canvas; }
-  fakes::RecordingCanvas canvas;
+  testing::RecordingCanvas canvas;
   Picture pic;
 };
 

@@ -9,10 +9,10 @@
 namespace kelvane {
 namespace {
 
-using fakes::CircleCall;
-using fakes::DisplayApp;
-using fakes::Op;
-using fakes::PictureCall;
+using testing::CircleCall;
+using testing::DisplayApp;
+using testing::Op;
+using testing::PictureCall;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -24,7 +24,7 @@ class GridTest : public ::testing::Test, public DisplayApp {
     app.ui.picS.Height = 600;
     app.world.GridRadius = 15.5f;
   }
-  static fakes::DrawCall Dot(float x, float y) {
+  static testing::DrawCall Dot(float x, float y) {
     return CircleCall(x, y, 15.5f, colors::LightGrey, colors::LightGrey);
   }
 };

@@ -8,11 +8,11 @@
 namespace kelvane {
 namespace {
 
-using fakes::TextCall;
+using testing::TextCall;
 using ::testing::ElementsAre;
 
 TEST(InstructionsTest, BlockStandsAt500From1200InTheCurrentColourWithoutClearing) {
-  fakes::DisplayApp d;
+  testing::DisplayApp d;
   d.app.ui.picS.ForeColor = 0xFF0000;  // as the node numbers leave it
   DisplayOnscreenInstructions(d.app);
   const int32_t c = 0xFF0000;

@@ -9,9 +9,9 @@
 namespace kelvane {
 namespace {
 
-using fakes::DisplayApp;
-using fakes::Op;
-using fakes::TextCall;
+using testing::DisplayApp;
+using testing::Op;
+using testing::TextCall;
 using ::testing::ElementsAre;
 
 // The texts joined by the given numbers of blanks.
@@ -32,7 +32,7 @@ class OverlaysTest : public ::testing::Test, public DisplayApp {
     app.ui.picS.Height = 4000;
     app.ui.picS.ForeColor = 0x777777;
   }
-  static fakes::DrawCall Black(float x, float y, std::string text) {
+  static testing::DrawCall Black(float x, float y, std::string text) {
     return TextCall(x, y, std::move(text), colors::Black);
   }
   std::vector<std::string> TextsFrom(const std::string& first) const {

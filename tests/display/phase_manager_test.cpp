@@ -9,12 +9,12 @@
 namespace kelvane {
 namespace {
 
-using fakes::CircleCall;
-using fakes::ClearCall;
-using fakes::DisplayApp;
-using fakes::LineCall;
-using fakes::Op;
-using fakes::TextCall;
+using testing::CircleCall;
+using testing::ClearCall;
+using testing::DisplayApp;
+using testing::LineCall;
+using testing::Op;
+using testing::TextCall;
 using ::testing::ElementsAre;
 
 constexpr int32_t kFore = 0x101010;
@@ -43,7 +43,7 @@ class PhaseManagerTest : public ::testing::Test, public DisplayApp {
     phase_calls().clear();
     DrawPhaseManager(app, phase);
   }
-  std::vector<fakes::DrawCall>& phase_calls() { return phase.calls; }
+  std::vector<testing::DrawCall>& phase_calls() { return phase.calls; }
 };
 
 TEST_F(PhaseManagerTest, ScaleWithoutAnimatorsIsLinesLabelsAndTheCurve) {

@@ -9,14 +9,14 @@
 namespace kelvane {
 namespace {
 
-using fakes::CircleCall;
-using fakes::ClearCall;
-using fakes::DisplayApp;
-using fakes::LineCall;
-using fakes::Op;
-using fakes::PictureCall;
-using fakes::RectCall;
-using fakes::TextCall;
+using testing::CircleCall;
+using testing::ClearCall;
+using testing::DisplayApp;
+using testing::LineCall;
+using testing::Op;
+using testing::PictureCall;
+using testing::RectCall;
+using testing::TextCall;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -174,7 +174,7 @@ TEST_F(SceneTest, RubberBandNeedsAPointerPositionDrawModeAndASelectedNode) {
     app.run.DrawingLink = c.drawing;
     app.sel.iSel = c.selected ? n : -1;
     Redraw(c.X, c.Y);
-    std::vector<fakes::DrawCall> expected;
+    std::vector<testing::DrawCall> expected;
     if (c.drawn) expected.push_back(LineCall(100, 100, c.X, c.Y, kLinkColor));
     EXPECT_EQ(scene.Of(Op::Line), expected) << c.X << ", " << c.Y;
   }
@@ -196,7 +196,7 @@ TEST_F(SceneTest, TitleIsCentredInBold16PointInTheForeColourTheOverlaysLeft) {
   app.ui.menu.mnuDisplayTitle.Checked = true;
   app.run.ProjectTitle = "Bridge";
   const Font title{16, true};
-  const float x = (6000 - fakes::RecordingCanvas::Width("Bridge", title)) / 2;
+  const float x = (6000 - testing::RecordingCanvas::Width("Bridge", title)) / 2;
 
   app.ui.picS.ForeColor = 0x445566;  // the drawing area's own colour: no overlay sets one
   Redraw();

@@ -3,9 +3,10 @@
 // whose sprite pictures are fakes, with helpers that add nodes and links.
 #include "app/kelvane.h"
 #include "fakes/fake_sprite_pictures.h"
+#include "fakes/model_builder.h"
 #include "fakes/recording_canvas.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 struct DisplayApp {
   Kelvane app;
@@ -20,21 +21,13 @@ struct DisplayApp {
   }
 
   int32_t AddNode(int32_t x, int32_t y, int32_t color = 0x123456) {
-    NodeRecord n = NewNode(app, x, y);
-    n.color = color;
-    app.model.Nodes.push_back(n);
-    return UBound(app.model.Nodes);
+    const int32_t i = testing::AddNode(app, x, y);
+    app.model.Nodes[i].color = color;
+    return i;
   }
-  int32_t AddLink(int32_t a, int32_t b) {
-    LinkRecord l;
-    l.Used = true;
-    l.N1 = a;
-    l.N2 = b;
-    app.model.Links.push_back(l);
-    return UBound(app.model.Links);
-  }
+  int32_t AddLink(int32_t a, int32_t b) { return testing::AddLink(app, a, b); }
   NodeRecord& Node(int32_t i) { return app.model.Nodes.at(i); }
   LinkRecord& Link(int32_t i) { return app.model.Links.at(i); }
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

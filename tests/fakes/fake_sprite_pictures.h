@@ -7,7 +7,7 @@
 
 #include "platform/sprite_pictures.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 class FakeSpritePictures : public SpritePictures {
  public:
@@ -26,4 +26,4 @@ class FakeSpritePictures : public SpritePictures {
   }
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -1,6 +1,6 @@
 #include "fakes/recording_canvas.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 DrawCall ClearCall(int32_t backColor) {
   DrawCall c;
@@ -120,4 +120,4 @@ void RecordingCanvas::Text(float x, float y, std::string_view text, int32_t colo
 
 void RecordingCanvas::PaintPicture(int32_t index, float x, float y) { calls.push_back(PictureCall(index, x, y)); }
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

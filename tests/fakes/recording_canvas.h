@@ -10,7 +10,7 @@
 
 #include "platform/canvas.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 enum class Op { Clear, Line, Rectangle, Circle, Point, Text, Picture };
 
@@ -65,4 +65,4 @@ class RecordingCanvas : public Canvas {
   void PaintPicture(int32_t index, float x, float y) override;
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing
