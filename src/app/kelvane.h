@@ -1,6 +1,8 @@
 #pragma once
 // The application object: every table, value and control of the main
 // window, handed to the event procedures.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,7 +21,9 @@ struct Kelvane {
   Selection sel;
   Controls ui;
   Platform platform;
-  Redraw* redraw = &Redraw::Nothing();
+  Redraw* redraw = &ScreenRedraw();
+  // Markers placed per whole degree by the last phase angle manager drawing.
+  std::array<int32_t, 361> PhaseSlotCount{};
   char DecimalSeparator = '.';  // of the user's locale: '.' or ','
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
 

@@ -3,12 +3,14 @@
 // a harmless default, so a test sets only what it looks at.
 #include "platform/dialogs.h"
 #include "platform/random_source.h"
+#include "platform/sprite_pictures.h"
 
 namespace kelvane {
 
 struct Platform {
   RandomSource* random;
   Dialogs* dialogs = &SilentDialogs::Instance();
+  SpritePictures* sprites = &NoSpritePictures::Instance();
 
   Platform();
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the model asks of the screen: the scene redraw, the phase angle
 // manager picture and the node-path window. The model reaches them only
-// through this interface; the base class draws nothing.
+// through this interface; the base class draws nothing, ScreenRedraw() is
+// the display's (the default of every application object).
 #include <cstdint>
 
 namespace kelvane {
@@ -22,5 +23,9 @@ class Redraw {
     return none;
   }
 };
+
+// The redraw that draws the scene and the phase angle manager into their
+// pictures (src/display).
+Redraw& ScreenRedraw();
 
 }  // namespace kelvane

@@ -1,0 +1,34 @@
+#include "app/kelvane.h"
+#include "display/colors.h"
+#include "display/overlays.h"
+#include "display/printed_number.h"
+#include "display/scene.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kelvane {
+
+void PrintNumbers(Kelvane& app) {
+  const Model& m = app.model;
+  Picture& pic = app.ui.picS;
+  for (int32_t i = 1; i <= UBound(m.Nodes); ++i) {
+    const NodeRecord& n = m.Nodes[i];
+    if (!n.Used) continue;
+    pic.CurrentX = sng(n.X - 100.0);
+    pic.CurrentY = sng(n.Y + 100.0);
+    pic.ForeColor = colors::Blue;
+    pic.Print(PrintedNumber(IntText(i)));
+  }
+  for (int32_t i = 1; i <= UBound(m.Links); ++i) {
+    const LinkRecord& l = m.Links[i];
+    const NodeRecord* a = NodeAt(m, l.N1);
+    const NodeRecord* b = NodeAt(m, l.N2);
+    if (!l.Used || !a || !b) continue;
+    pic.CurrentX = sng((static_cast<double>(a->X) + b->X) / 2 - 100);
+    pic.CurrentY = sng((static_cast<double>(a->Y) + b->Y) / 2 + 75);
+    pic.ForeColor = colors::Red;
+    pic.Print(PrintedNumber(IntText(i)));
+  }
+}
+
+}  // namespace kelvane
