@@ -273,7 +273,9 @@ TEST_F(SceneTest, PhaseManagerIsRedrawnWithPhaseZeroOnlyAtTimeZeroWhenShown) {
     app.ui.menu.mnuDisplayAngleManager.Checked = c.shown;
     Redraw();
     EXPECT_EQ(phase.calls.empty(), !c.drawn);
-    if (c.drawn) EXPECT_EQ(phase.Of(Op::Point).front().y1, (app.ui.picPhase.Height - 60) / 2);  // sin(0 + 0)
+    if (c.drawn) {
+      EXPECT_EQ(phase.Of(Op::Point).front().y1, (app.ui.picPhase.Height - 60) / 2);  // sin(0 + 0)
+    }
   }
 }
 

@@ -1,0 +1,152 @@
+// Runs one long simulation that exercises every rule of the physics step and
+// prints the model's every field after each hundred ticks, with floats in
+// hexadecimal. Two builds of the program (optimised and not) must print the
+// same text: a compiler that drops a rounding to float shows up here.
+#include <array>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+
+#include "app/kelvane.h"
+#include "model/clock.h"
+#include "platform/random_source.h"
+
+namespace {
+
+using namespace kelvane;
+
+// A fixed sequence, so that the recolouring is repeatable.
+class SteadyRandom : public RandomSource {
+ public:
+  double Rnd() override {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
+  }
+  void Randomize() override { state_ ^= 0x9E3779B97F4A7C15ull; }
+
+ private:
+  unsigned long long state_ = 42;
+};
+
+int32_t Node(Kelvane& app, int32_t x, int32_t y) {
+  NodeRecord n;
+  n.Used = true;
+  n.X = x;
+  n.Y = y;
+  n.Mass = 1;
+  n.Res1 = -1;
+  n.Sprite = "<none>";
+  app.model.Nodes.push_back(n);
+  return UBound(app.model.Nodes);
+}
+
+int32_t Link(Kelvane& app, int32_t a, int32_t b, float k) {
+  LinkRecord l;
+  l.Used = true;
+  l.N1 = a;
+  l.N2 = b;
+  const double dx = app.model.Nodes[a].X - app.model.Nodes[b].X, dy = app.model.Nodes[a].Y - app.model.Nodes[b].Y;
+  l.RestLength = l.CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  l.k = k;
+  l.Force = 0.3f;
+  app.model.Links.push_back(l);
+  return UBound(app.model.Links);
+}
+
+void Build(Kelvane& app) {
+  app.ui.picS.Width = 14000;
+  app.ui.picS.Height = 8000;
+  app.world.Viscosity = 0.05f;
+  app.world.LeftWind = 0.3f;
+  app.world.DeltaAngle = 2.5f;
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuCeiling.Checked = true;
+  app.ui.menu.mnuIgnoreBarriers.Checked = false;
+  app.ui.menu.mnuRandom.Checked = true;
+  app.ui.menu.mnuUseDirectional.Checked = true;
+  app.ui.menu.mnuAllowZero.Checked = true;
+  app.ui.Toolbar1.SetValue("animation", 1);
+  // A walker: a lattice with animators and rotating corners.
+  const int n = 8;
+  int32_t first = UBound(app.model.Nodes) + 1;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      int32_t i = Node(app, 2000 + c * 220, 1500 + r * 220);
+      app.model.Nodes[i].Vxo = static_cast<float>((r * 37 + c * 11) % 360);
+      app.model.Nodes[i].Vyo = 0.5f + 0.1f * c;
+      app.model.Nodes[i].Mass = 1 + 0.25f * (r % 3);
+    }
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      int32_t i = first + r * n + c;
+      if (c + 1 < n) Link(app, i, i + 1, 3);
+      if (r + 1 < n) Link(app, i, i + n, 3);
+      if (r + 1 < n && c + 1 < n) {
+        int32_t l = Link(app, i, i + n + 1, 2);
+        app.model.Links[l].Animator = (r + c) % 3 == 0;
+        app.model.Links[l].Angle = static_cast<float>((r * 45 + c * 30) % 360);
+      }
+    }
+  app.model.Nodes[first].Rotate = 0.4f;
+  app.model.Nodes[first + n * n - 1].Rotate = -0.3f;
+  // Attractors, one of them repelling.
+  int32_t sun = Node(app, 9000, 3000);
+  app.model.Nodes[sun].Locked = true;
+  app.model.Nodes[sun].Gravity = 2;
+  int32_t moon = Node(app, 11000, 2000);
+  app.model.Nodes[moon].Gravity = -0.5f;
+  // A horizontal and a vertical barrier, and a short one after them.
+  for (auto [x1, y1, x2, y2] : {std::array<int32_t, 4>{1000, 6000, 8000, 6000}, {12000, 500, 12000, 7000}}) {
+    int32_t a = Node(app, x1, y1), b = Node(app, x2, y2);
+    app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
+    app.model.Links[Link(app, a, b, 0)].Barrier = true;
+  }
+  // Loose nodes, a zero-length link and a hole.
+  for (int i = 0; i < 12; ++i) {
+    int32_t k = Node(app, 500 + i * 1100, 300 + (i % 4) * 900);
+    app.model.Nodes[k].Vx = static_cast<float>(i * 300 - 1500);
+    app.model.Nodes[k].Vy = static_cast<float>(800 - i * 100);
+  }
+  int32_t z1 = Node(app, 7000, 4000), z2 = Node(app, 7000, 4000);
+  Link(app, z1, z2, 4);
+  app.model.Nodes[z1 + 1].Used = true;
+  app.model.Nodes[first + 5].Used = false;
+  app.run.StartPending = true;
+}
+
+void Dump(const Kelvane& app, int tick) {
+  std::printf("tick %d time %a dir %d\n", tick, app.run.AnimationTime, app.run.TimeDirection);
+  for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
+    const NodeRecord& n = app.model.Nodes[i];
+    std::printf("n%zu %d %d %d %a %a %a %a %a %a %d %d\n", i, n.Used, n.X, n.Y, n.Vx, n.Vy, n.Fx, n.Fy, n.Rotate,
+                n.Gravity, n.color, n.Res3);
+  }
+  for (size_t j = 1; j < app.model.Links.size(); ++j) {
+    const LinkRecord& l = app.model.Links[j];
+    std::printf("l%zu %a %d\n", j, l.CurrentLength, l.Res3);
+  }
+}
+
+}  // namespace
+
+int main() {
+  Kelvane app;
+  SteadyRandom random;
+  app.platform.random = &random;
+  Build(app);
+  app.ui.Timer1.Enabled = true;
+  for (int tick = 1; tick <= 3000; ++tick) {
+    // Switch the rules now and then, so that each of them has its turn.
+    if (tick == 1000) app.ui.menu.mnuReverseModel.Checked = true;
+    if (tick == 1500) app.ui.Toolbar1.SetValue("slow", 1);
+    if (tick == 2000) {
+      app.ui.Toolbar1.SetValue("slow", 0);
+      app.ui.timerFireWorks.Enabled = true;  // nodes now leave at the floor
+    }
+    Timer1_Timer(app);
+    if (tick % 100 == 0) Dump(app, tick);
+  }
+  std::printf("panels %s | %s | %s\n", app.ui.StatusBar1.Panel(3).c_str(), app.ui.StatusBar1.Panel(4).c_str(),
+              app.ui.StatusBar1.Panel(5).c_str());
+  return 0;
+}
