@@ -1,6 +1,8 @@
 #include "model/boundaries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/kelvane.h"
 #include "model/object_index.h"
@@ -103,23 +105,56 @@ void WallContacts::FinishMarks(Model& m) {
   SetObjectMarks(m, [&](int32_t n) { return inLast_[n] != 0; });
 }
 
-std::vector<int32_t> BarrierLinks(const Model& m) {
-  std::vector<int32_t> barriers;
-  for (size_t j = 1; j < m.Links.size(); ++j)
-    if (m.Links[j].Used && m.Links[j].Barrier) barriers.push_back(static_cast<int32_t>(j));
-  return barriers;
+void BarrierSet::Add(const Model& m, const LinkRecord& l, int32_t radius) {
+  if (!reports) return;
+  if (l.CurrentLength < 1) {
+    reports = false;
+    return;
+  }
+  if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) return;  // a damaged link end
+  Barrier b;
+  b.n1 = l.N1;
+  b.n2 = l.N2;
+  b.length = l.CurrentLength;
+  const NodeRecord& e1 = m.Nodes[l.N1];
+  const NodeRecord& e2 = m.Nodes[l.N2];
+  b.x1 = e1.X;
+  b.y1 = e1.Y;
+  b.x2 = e2.X;
+  b.y2 = e2.Y;
+  b.fixed = e1.Locked && e2.Locked;
+  // The foot point is rounded to float, which can put it a little outside
+  // the box: allow for that on top of the radius and a twip.
+  const double largest = std::max({std::fabs(static_cast<double>(b.x1)), std::fabs(static_cast<double>(b.x2)),
+                                   std::fabs(static_cast<double>(b.y1)), std::fabs(static_cast<double>(b.y2))});
+  const double slack = static_cast<double>(radius) + 1 + 0x1p-20 * largest;
+  b.left = std::min(b.x1, b.x2) - slack;
+  b.right = std::max(b.x1, b.x2) + slack;
+  b.top = std::min(b.y1, b.y2) - slack;
+  b.bottom = std::max(b.y1, b.y2) + slack;
+  barriers.push_back(b);
 }
 
-bool TestBarriers(const Model& m, const std::vector<int32_t>& barriers, int32_t radius, float bounce,
-                  int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& d) {
+BarrierSet CollectBarriers(const Model& m, int32_t radius) {
+  BarrierSet set;
+  for (size_t j = 1; j < m.Links.size() && set.reports; ++j)
+    if (m.Links[j].Used && m.Links[j].Barrier) set.Add(m, m.Links[j], radius);
+  return set;
+}
+
+bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
+                  int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved) {
   d = 0;
-  for (int32_t j : barriers) {
-    const LinkRecord& l = m.Links[j];
-    const float L = l.CurrentLength;
-    if (L < 1) return false;
-    if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) continue;  // a damaged link end
-    const int64_t x1 = m.Nodes[l.N1].X, y1 = m.Nodes[l.N1].Y;
-    const int64_t x2 = m.Nodes[l.N2].X, y2 = m.Nodes[l.N2].Y;
+  for (const BarrierSet::Barrier& b : barriers.barriers) {
+    // While the ends stand where the step found them, a node outside the box
+    // cannot be pushed; its distance is only wanted for the report.
+    const bool unmoved = b.fixed && !wallsMoved;
+    const int64_t x1 = unmoved ? b.x1 : m.Nodes[b.n1].X, y1 = unmoved ? b.y1 : m.Nodes[b.n1].Y;
+    const int64_t x2 = unmoved ? b.x2 : m.Nodes[b.n2].X, y2 = unmoved ? b.y2 : m.Nodes[b.n2].Y;
+    if (!distance && x1 == b.x1 && y1 == b.y1 && x2 == b.x2 && y2 == b.y2 &&
+        (PX < b.left || PX > b.right || PY < b.top || PY > b.bottom))
+      continue;
+    const float L = b.length;
     // Products are formed in 64 bits so that far-away positions cannot overflow.
     const int64_t dot = (PY - y1) * (y2 - y1) + (PX - x1) * (x2 - x1);
     const float dotF = static_cast<float>(dot);
@@ -146,12 +181,13 @@ bool TestBarriers(const Model& m, const std::vector<int32_t>& barriers, int32_t 
       }
     }
   }
-  return true;
+  return barriers.reports;
 }
 
 void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& /*tt*/) {
   float d = 0;
-  if (TestBarriers(app.model, BarrierLinks(app.model), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d))
+  if (TestBarriers(app.model, CollectBarriers(app.model, app.world.NodeRadius), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d,
+                   true))
     app.ui.StatusBar1.Panel(5) = app.Text(d);
 }
 

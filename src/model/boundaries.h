@@ -82,13 +82,35 @@ inline void ApplyEdges(Model& m, int32_t& iSel, const BoundaryRules& r, WallCont
   }
 }
 
-// The barrier links of a step, in index order.
-std::vector<int32_t> BarrierLinks(const Model& m);
+// The barrier links of a step, in index order. Their lengths do not change
+// during a step, so a barrier shorter than 1 twip, which ends every test
+// before its report, is found once: the barriers after it are never tested.
+struct BarrierSet {
+  struct Barrier {
+    int32_t n1, n2;
+    float length;
+    // The ends where the step found them, and the box around them beyond
+    // which a node is too far away to be pushed.
+    int32_t x1, y1, x2, y2;
+    double left, right, top, bottom;
+    bool fixed;  // both ends locked: only a wall rule can move them
+  };
+  std::vector<Barrier> barriers;  // in index order
+  bool reports = true;  // false when a short barrier ends every test
+
+  // Takes the next used barrier link, in index order.
+  void Add(const Model& m, const LinkRecord& l, int32_t radius);
+};
+BarrierSet CollectBarriers(const Model& m, int32_t radius);
+
 // Pushes a node out of the barriers it touches. Returns false when a barrier
-// shorter than 1 twip stopped the test before its report; otherwise d is the
-// last distance computed (0 when none).
-bool TestBarriers(const Model& m, const std::vector<int32_t>& barriers, int32_t radius, float bounce,
-                  int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& d);
+// shorter than 1 twip stopped the test before its report; otherwise, when
+// `distance` is asked for, d is the last distance computed (0 when none).
+// Without it, barriers that the node is too far from to be pushed are passed
+// over without the arithmetic, and d is not meaningful.
+// `wallsMoved` tells that a wall rule may have moved nodes during the step.
+bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
+                  int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved = true);
 // The same over every barrier link, writing the distance to status panel 5.
 void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& tt);
 

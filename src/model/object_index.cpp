@@ -1,5 +1,7 @@
 #include "model/object_index.h"
 
+#include <utility>
+
 namespace kelvane {
 
 ObjectIndex::ObjectIndex(const Model& m) {
@@ -46,18 +48,18 @@ const std::vector<int32_t>& ObjectIndex::Collect(int32_t start) {
 void PieceFinder::Build(const Model& m) {
   const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
   parent_.resize(nodeCount);
+  size_.assign(nodeCount, 1);
   for (int32_t i = 0; i < nodeCount; ++i) parent_[i] = i;
   for (size_t j = 1; j < m.Links.size(); ++j) {
     const LinkRecord& l = m.Links[j];
     // Slot 0 is never a node and joins nothing, like an end outside the table.
     if (!l.Used || l.N1 <= 0 || l.N2 <= 0 || l.N1 >= nodeCount || l.N2 >= nodeCount) continue;
-    const int32_t a = Find(l.N1), b = Find(l.N2);
-    // The lower root joins the higher one; with path halving that keeps
-    // the trees flat in practice.
-    if (a < b)
-      parent_[a] = b;
-    else if (b < a)
-      parent_[b] = a;
+    int32_t a = Find(l.N1), b = Find(l.N2);
+    if (a == b) continue;
+    // The smaller tree joins the larger, which keeps the trees flat.
+    if (size_[a] < size_[b]) std::swap(a, b);
+    parent_[b] = a;
+    size_[a] += size_[b];
   }
 }
 

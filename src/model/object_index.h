@@ -49,6 +49,7 @@ class PieceFinder {
 
  private:
   std::vector<int32_t> parent_;
+  std::vector<int32_t> size_;
 };
 
 // Sets the Res3 marks of the object that Collect or Pieces found: nodes of

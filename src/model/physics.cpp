@@ -120,13 +120,17 @@ void RotationForces(Model& m, float K) {
   }
 }
 
-void SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
+// Returns whether a used link is a barrier.
+bool SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
+  bool anyBarrier = false;
   const int32_t ub = UBound(m.Links);
   const double phase = static_cast<double>(w) * time;
   const float swing = sng(std::fabs(phase));
   for (int32_t j = 1; j <= ub; ++j) {
     LinkRecord& l = m.Links[j];
-    if (!l.Used || !NodeExists(m, l.N1) || !NodeExists(m, l.N2)) continue;
+    if (!l.Used) continue;
+    anyBarrier |= l.Barrier;
+    if (!NodeExists(m, l.N1) || !NodeExists(m, l.N2)) continue;
     NodeRecord& a = m.Nodes[l.N1];
     NodeRecord& b = m.Nodes[l.N2];
     const float ddx = DiffF(a.X, b.X);
@@ -154,6 +158,7 @@ void SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
     a.Fy = a.Fy + ty;
     b.Fy = b.Fy - ty;
   }
+  return anyBarrier;
 }
 
 void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
@@ -235,7 +240,10 @@ void CalculatePositions(Kelvane& app) {
   const NodeSurvey survey = SurveyNodes(m);
   // Without any rotation every rotation term is zero and would add nothing.
   if (survey.anyRotation) RotationForces(m, run.RotationFactor);
-  SpringForces(m, w, run.AnimationTime, app.ui.Toolbar1.Down("animation"), menu.mnuAllowZero.Checked);
+  const bool anyBarrier =
+      SpringForces(m, w, run.AnimationTime, app.ui.Toolbar1.Down("animation"), menu.mnuAllowZero.Checked);
+  const bool barriersActive = !menu.mnuIgnoreBarriers.Checked;
+  const BarrierSet barriers = barriersActive && anyBarrier ? CollectBarriers(m, world.NodeRadius) : BarrierSet{};
 
   // 8. Node pass.
   const BoundaryRules rules = ReadBoundaryRules(app);
@@ -243,8 +251,6 @@ void CalculatePositions(Kelvane& app) {
   static thread_local WallContacts walls;
   walls.Reset();
   const bool recolour = menu.mnuRandom.Checked && run.CycleCount % 10 == 0;
-  const bool barriersActive = !menu.mnuIgnoreBarriers.Checked;
-  const std::vector<int32_t> barriers = barriersActive ? BarrierLinks(m) : std::vector<int32_t>{};
   const std::vector<int32_t>& attracting = survey.attracting;
   const float viscosity = world.Viscosity, wind = world.LeftWind;
   // The barrier report is the last distance of the step; it is written once.
@@ -252,6 +258,12 @@ void CalculatePositions(Kelvane& app) {
   float barrierDistance = 0;
 
   const int32_t ub = UBound(m.Nodes);
+  // The last node the barrier test will see: used and free now, it stays so
+  // until its own turn.
+  int32_t lastTested = 0;
+  if (barriersActive)
+    for (int32_t i = ub; i >= 1 && lastTested == 0; --i)
+      if (m.Nodes[i].Used && !m.Nodes[i].Locked) lastTested = i;
   for (int32_t i = 1; i <= ub; ++i) {
     if (!m.Nodes[i].Used) continue;
     if (recolour) m.Nodes[i].color = GetRandomColor(*app.platform.random);
@@ -272,7 +284,9 @@ void CalculatePositions(Kelvane& app) {
     NodeRecord& n = m.Nodes[i];
     if (barriersActive) {
       float d = 0;
-      if (TestBarriers(m, barriers, rules.radius, rules.bounce, n.X, n.Y, n.Vx, n.Vy, d)) {
+      // Only the last tested node's distance is ever shown.
+      if (TestBarriers(m, barriers, rules.radius, rules.bounce, n.X, n.Y, n.Vx, n.Vy, d, i == lastTested,
+                       walls.touched)) {
         barrierReport = true;
         barrierDistance = d;
       }

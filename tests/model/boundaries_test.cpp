@@ -268,3 +268,51 @@ TEST_F(Barriers, TheStepReportsTheLastFreeNodesDistance) {
 
 }  // namespace
 }  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+// Passing over the barriers a node is far from must change nothing, also
+// when the barrier ends moved after they were collected.
+TEST(BarrierShortcut, AgreesWithTheFullTest) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 300; ++round) {
+    Kelvane app;
+    const int32_t radius = 60;
+    for (int b = 0; b < 6; ++b) {
+      int32_t x1 = rng() % 20000 - 5000, y1 = rng() % 20000 - 5000;
+      int32_t x2 = x1, y2 = y1;
+      switch (rng() % 3) {
+        case 0: x2 += rng() % 8000 - 4000; break;  // horizontal
+        case 1: y2 += rng() % 8000 - 4000; break;  // vertical
+        default: x2 += rng() % 3000; y2 += rng() % 3000;  // oblique
+      }
+      int32_t a = testing::AddNode(app, x1, y1), c = testing::AddNode(app, x2, y2);
+      app.model.Nodes[a].Locked = app.model.Nodes[c].Locked = rng() % 4 != 0;
+      int32_t l = testing::AddLink(app, a, c);
+      app.model.Links[l].Barrier = true;
+      const double dx = x1 - x2, dy = y1 - y2;
+      app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy)) + 1;
+    }
+    const BarrierSet set = CollectBarriers(app.model, radius);
+    const bool moved = rng() % 3 == 0;
+    if (moved) app.model.Nodes[1 + rng() % 12].X += rng() % 400 - 200;
+    for (int node = 0; node < 40; ++node) {
+      const BarrierSet::Barrier& near = set.barriers[rng() % set.barriers.size()];
+      int32_t px = near.x1 + static_cast<int32_t>(rng() % 400) - 200, py = near.y1 + static_cast<int32_t>(rng() % 400) - 200;
+      if (rng() % 2) px = (near.x1 + near.x2) / 2 + static_cast<int32_t>(rng() % 200) - 100;
+      float vx = static_cast<float>(rng() % 200) - 100, vy = static_cast<float>(rng() % 200) - 100;
+      int32_t fx = px, fy = py;
+      float fvx = vx, fvy = vy, d1 = 0, d2 = 0;
+      TestBarriers(app.model, set, radius, 0.5f, fx, fy, fvx, fvy, d1, true, moved);
+      TestBarriers(app.model, set, radius, 0.5f, px, py, vx, vy, d2, false, moved);
+      ASSERT_EQ(px, fx);
+      ASSERT_EQ(py, fy);
+      ASSERT_EQ(vx, fvx);
+      ASSERT_EQ(vy, fvy);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvane
