@@ -1,32 +1,12 @@
 #include "editing/hit_tests.h"
 
 #include "app/kelvane.h"
+#include "editing/hit_box.h"
 #include "numbers/number_text.h"
-#include "numbers/rounding.h"
 
 namespace kelvane {
 
 namespace {
-
-// The box of an integer point. Its edges are formed exactly (in 64 bits, so
-// a point near the end of the integer range cannot overflow) and compared
-// with the pointer in double precision.
-bool InIntegerBox(int32_t px, int32_t py, int32_t r, float X, float Y) {
-  const double x = X, y = Y;
-  return x > static_cast<double>(int64_t{px} - r) && x < static_cast<double>(int64_t{px} + r) &&
-         y > static_cast<double>(int64_t{py} - r) && y < static_cast<double>(int64_t{py} + r);
-}
-
-// Half the sum of two positions, held as a single: a midpoint may lie on a
-// half twip.
-float Midpoint(int32_t a, int32_t b) { return sng(static_cast<double>(int64_t{a} + b) / 2.0); }
-
-// The box of a single-precision point: its edges are rounded to single
-// precision before the comparison.
-bool InSingleBox(float px, float py, int32_t r, float X, float Y) {
-  return X > sng(static_cast<double>(px) - r) && X < sng(static_cast<double>(px) + r) &&
-         Y > sng(static_cast<double>(py) - r) && Y < sng(static_cast<double>(py) + r);
-}
 
 // The one scan of the three tests: the lowest used slot that `hit` accepts.
 template <typename Record, typename Hit>
@@ -58,29 +38,30 @@ std::string LinkHoverText(const Kelvane& app, int32_t i) {
 }
 
 bool OverNode(Kelvane& app, float X, float Y, int32_t& iOver) {
-  const int32_t r = app.run.PickRadius;
-  const int32_t found =
-      FirstHit(app.model.Nodes, [&](const NodeRecord& n) { return InIntegerBox(n.X, n.Y, r, X, Y); });
+  const IntegerAxis x(X, app.run.PickRadius), y(Y, app.run.PickRadius);
+  const int32_t found = FirstHit(app.model.Nodes, [&](const NodeRecord& n) { return x.Hit(n.X) && y.Hit(n.Y); });
   return Report(app, found, iOver, NodeHoverText);
 }
 
 bool OverLink(Kelvane& app, float X, float Y, int32_t& iOver) {
-  const int32_t r = app.run.PickRadius;
-  const std::vector<NodeRecord>& nodes = app.model.Nodes;
-  const int32_t found = FirstHit(app.model.Links, [&](const LinkRecord& l) {
-    // A link whose end names no node slot (a damaged file) has no midpoint.
-    if (!InTable(nodes, l.N1) || !InTable(nodes, l.N2)) return false;
+  const MidpointAxis x(X, app.run.PickRadius), y(Y, app.run.PickRadius);
+  // Held in locals, so that the scan does not read them again for every link.
+  const NodeRecord* nodes = app.model.Nodes.data();
+  const uint32_t nodeCount = static_cast<uint32_t>(app.model.Nodes.size());
+  const int32_t found = FirstHit(app.model.Links, [=](const LinkRecord& l) {
+    // A link whose end names no node slot (a damaged file) has no midpoint;
+    // a negative end fails the unsigned comparison.
+    if (static_cast<uint32_t>(l.N1) >= nodeCount || static_cast<uint32_t>(l.N2) >= nodeCount) return false;
     const NodeRecord& a = nodes[l.N1];
     const NodeRecord& b = nodes[l.N2];
-    return InSingleBox(Midpoint(a.X, b.X), Midpoint(a.Y, b.Y), r, X, Y);
+    return x.Hit(a.X, b.X) && y.Hit(a.Y, b.Y);
   });
   return Report(app, found, iOver, LinkHoverText);
 }
 
 bool OverPhase(Kelvane& app, float X, float Y, int32_t& iOver) {
-  const int32_t r = app.run.PickRadius;
-  const int32_t found =
-      FirstHit(app.model.Links, [&](const LinkRecord& l) { return InIntegerBox(l.Res1, l.Res4, r, X, Y); });
+  const IntegerAxis x(X, app.run.PickRadius), y(Y, app.run.PickRadius);
+  const int32_t found = FirstHit(app.model.Links, [&](const LinkRecord& l) { return x.Hit(l.Res1) && y.Hit(l.Res4); });
   return Report(app, found, iOver, LinkHoverText);
 }
 
