@@ -101,7 +101,7 @@ TEST_F(DrawingAreaMouse, NewNodesAreSnappedToTheGrid) {
   EXPECT_EQ(Node(1).Mass, 1);
   EXPECT_EQ(Node(1).Res1, -1);
   EXPECT_EQ(Node(1).Sprite, "<none>");
-  EXPECT_TRUE(Node(1).BeingDragged == false);  // only a press on an existing node sets it
+  EXPECT_FALSE(Node(1).BeingDragged);  // only a press on an existing node sets it
 }
 
 TEST_F(DrawingAreaMouse, PressOnALinkMidpointSelectsTheLinkOnly) {
