@@ -8,7 +8,7 @@
 #include "editing/editing_fixture.h"
 #include "model/clock.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -247,4 +247,4 @@ TEST_F(CommandToolbar, DeleteAsksOnlyWhenBothANodeAndALinkAreSelected) {
 }
 
 }  // namespace
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -4,7 +4,7 @@
 
 #include "editing/editing_fixture.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -88,4 +88,4 @@ TEST_F(Barrier, NothingSelectedConvertsNothing) {
 }
 
 }  // namespace
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -6,7 +6,7 @@
 
 #include "editing/editing_fixture.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -341,4 +341,4 @@ TEST_F(DrawingAreaMouse, DrawModeWithoutASelectedNodeMakesNoLink) {
 }
 
 }  // namespace
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

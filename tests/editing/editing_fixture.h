@@ -6,9 +6,10 @@
 #include "app/kelvane.h"
 #include "editing/drawing_area_mouse.h"
 #include "fakes/call_log.h"
+#include "fakes/model_builder.h"
 #include "fakes/scripted_dialogs.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 class EditingTest : public ::testing::Test {
  protected:
@@ -30,20 +31,16 @@ class EditingTest : public ::testing::Test {
     app.sel.iOverPhase = -1;
   }
 
+  // A node or link as the model builder makes it; an unused one is a hole.
   int32_t AddNode(int32_t x, int32_t y, bool used = true) {
-    NodeRecord n = NewNode(app, x, y);
-    n.Used = used;
-    app.model.Nodes.push_back(n);
-    return UBound(app.model.Nodes);
+    const int32_t i = testing::AddNode(app, x, y);
+    Node(i).Used = used;
+    return i;
   }
   int32_t AddLink(int32_t a, int32_t b, bool used = true) {
-    LinkRecord l;
-    l.Used = used;
-    l.N1 = a;
-    l.N2 = b;
-    l.k = 5;
-    app.model.Links.push_back(l);
-    return UBound(app.model.Links);
+    const int32_t j = testing::AddLink(app, a, b);
+    Link(j).Used = used;
+    return j;
   }
   NodeRecord& Node(int32_t i) { return app.model.Nodes.at(i); }
   LinkRecord& Link(int32_t i) { return app.model.Links.at(i); }
@@ -65,4 +62,4 @@ class EditingTest : public ::testing::Test {
   }
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -4,7 +4,7 @@
 
 #include "editing/editing_fixture.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 namespace {
 
 using HitTests = EditingTest;
@@ -129,4 +129,4 @@ TEST_F(HitTests, PositionsAtTheEndsOfTheIntegerRangeAreSafe) {
 }
 
 }  // namespace
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -6,7 +6,7 @@
 #include "editing/editing_fixture.h"
 #include "model/selection.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 namespace {
 
 using Transforms = EditingTest;
@@ -123,4 +123,4 @@ TEST_F(Transforms, ObjectModeNeedsTheOptionAndASelection) {
 }
 
 }  // namespace
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

@@ -10,7 +10,7 @@
 #include "numbers/number_text.h"
 #include "platform/canvas.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 using CallLog = std::vector<std::string>;
 
@@ -49,4 +49,4 @@ class ClearLoggingCanvas : public NullCanvas {
   CallLog& log_;
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing

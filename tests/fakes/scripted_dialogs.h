@@ -7,7 +7,7 @@
 
 #include "platform/dialogs.h"
 
-namespace kelvane::fakes {
+namespace kelvane::testing {
 
 class ScriptedDialogs : public Dialogs {
  public:
@@ -31,4 +31,4 @@ class ScriptedDialogs : public Dialogs {
   void Beep() override { ++beeps; }
 };
 
-}  // namespace kelvane::fakes
+}  // namespace kelvane::testing
