@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/platform.h"
+#include "app/read_out.h"
 #include "app/redraw.h"
 #include "controls/controls.h"
 #include "model/tables.h"
@@ -26,6 +27,7 @@ struct Kelvane {
   std::array<int32_t, 361> PhaseSlotCount{};
   char DecimalSeparator = '.';  // of the user's locale: '.' or ','
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
+  ReadOut* readout = &ReadOut::Nothing();  // the settings toolbar's read-out of the selection
 
   Kelvane() = default;
   Kelvane(const Kelvane&) = delete;
@@ -34,6 +36,9 @@ struct Kelvane {
   // Calls into the screen, through the redraw interface.
   void DisplayScene(float X, float Y) { redraw->DisplayScene(*this, X, Y); }
   void DrawPhaseManager(float phase) { redraw->DrawPhaseManager(*this, phase); }
+  // The selected node's or link's values on the settings toolbar.
+  void DisplayNodeData(int32_t i) { readout->DisplayNodeData(*this, i); }
+  void DisplayLinkData(int32_t i) { readout->DisplayLinkData(*this, i); }
 
   // Number texts in the user's locale.
   std::string Text(float v) const;

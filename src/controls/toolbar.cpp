@@ -29,4 +29,9 @@ void Toolbar::SetEnabled(std::string_view key, bool enabled) {
   if (Button* b = Find(key)) b->Enabled = enabled;
 }
 
+void Toolbar::FlipCheck(std::string_view key) {
+  Button* b = Find(key);
+  if (b && b->Style == ButtonStyle::Check) b->Value = b->Value == 1 ? 0 : 1;
+}
+
 }  // namespace kelvane
