@@ -8,14 +8,7 @@ namespace kelvane::testing {
 
 // Appends a used node and returns its slot.
 inline int32_t AddNode(Kelvane& app, int32_t x, int32_t y) {
-  NodeRecord n;
-  n.Used = true;
-  n.X = x;
-  n.Y = y;
-  n.Mass = 1;
-  n.Res1 = -1;
-  n.Sprite = "<none>";
-  app.model.Nodes.push_back(n);
+  app.model.Nodes.push_back(NewNode(app, x, y));
   return UBound(app.model.Nodes);
 }
 
