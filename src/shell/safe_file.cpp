@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 WriteError WriteFileSafely(const fs::path& target, const std::function<void(std::ostream&)>& write) {
   std::error_code ec;
-  if (!fs::is_directory(target.parent_path(), ec)) return WriteError::NoFolder;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return WriteError::NoFolder;
   const fs::file_status old = fs::status(target, ec);
   const bool replacing = fs::exists(old);
   if (replacing && !fs::is_regular_file(old)) return WriteError::NotAFile;
