@@ -91,23 +91,62 @@ std::optional<T> Convert(const NumberParts& p) {
   return value;
 }
 
-// Whole values of up to 9 digits and short decimals are by far the most
-// common texts. Both the mantissa and the power of ten are exact floats
-// here, so one float division gives the correctly rounded result.
-std::optional<float> FastSingle(const NumberParts& p) {
-  if (p.hasExponent || p.intDigits.size() + p.fracDigits.size() > 8 || p.fracDigits.size() > 10) return std::nullopt;
-  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  uint32_t m = 0;
-  for (char c : p.intDigits) m = m * 10 + static_cast<uint32_t>(c - '0');
-  for (char c : p.fracDigits) m = m * 10 + static_cast<uint32_t>(c - '0');
-  if (m > (1u << 24)) return std::nullopt;
-  const float v = static_cast<float>(m) / kPow10[p.fracDigits.size()];
-  return p.negative ? -v : v;
+// The texts a model is mostly made of: a sign, at most eight digits and a
+// decimal mark, nothing else. Read in one pass; the general path takes the
+// rest. Below 2^24 both the mantissa and the power of ten are exact floats,
+// so one float division gives the correctly rounded result.
+struct ShortDecimal {
+  bool negative = false;
+  bool hasMark = false;
+  uint32_t mantissa = 0;
+  int fracDigits = 0;
+};
+
+std::optional<ShortDecimal> ScanShortDecimal(std::string_view s) {
+  ShortDecimal d;
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  if (p != end && *p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  int digits = 0;
+  for (; p != end; ++p) {
+    const char c = *p;
+    if (IsDigit(c)) {
+      if (++digits > 8) return std::nullopt;
+      d.mantissa = d.mantissa * 10 + static_cast<uint32_t>(c - '0');
+      d.fracDigits += d.hasMark;
+    } else if ((c == '.' || c == ',') && !d.hasMark) {
+      d.hasMark = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return d;
+}
+
+std::optional<float> FastSingle(std::string_view s) {
+  if (s.size() == 1 && IsDigit(s[0])) return static_cast<float>(s[0] - '0');  // mostly "0"
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f};
+  const auto d = ScanShortDecimal(s);
+  if (!d || d->mantissa > (1u << 24)) return std::nullopt;
+  const float v = static_cast<float>(d->mantissa) / kPow10[d->fracDigits];
+  return d->negative ? -v : v;
+}
+
+std::optional<int32_t> FastLong(std::string_view s) {
+  if (s.size() == 1 && IsDigit(s[0])) return s[0] - '0';
+  const auto d = ScanShortDecimal(s);
+  if (!d || d->fracDigits > 0) return std::nullopt;
+  return d->negative ? -static_cast<int32_t>(d->mantissa) : static_cast<int32_t>(d->mantissa);
 }
 
 }  // namespace
 
 std::optional<float> ReadSingle(std::string_view text) {
+  if (auto fast = FastSingle(text)) return fast;
   const std::string_view s = TrimBlanks(text);
   if (s.empty()) return std::nullopt;
   switch (SpecialValue(s)) {
@@ -118,11 +157,11 @@ std::optional<float> ReadSingle(std::string_view text) {
   }
   const auto parts = Scan(s);
   if (!parts) return std::nullopt;
-  if (auto fast = FastSingle(*parts)) return fast;
   return Convert<float>(*parts);
 }
 
 std::optional<int32_t> ReadLong(std::string_view text) {
+  if (auto fast = FastLong(text)) return fast;
   const std::string_view s = TrimBlanks(text);
   if (s.empty()) return std::nullopt;
   const auto parts = Scan(s);

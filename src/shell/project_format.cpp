@@ -63,7 +63,10 @@ class LineWriter {
 // and without line breaks, which would split its line.
 void AppendFileText(std::string& out, std::string_view utf8) {
   const size_t start = out.size();
-  out += Utf8ToWindows1252(utf8);
+  if (IsAscii(utf8))
+    out += utf8;
+  else
+    out += Utf8ToWindows1252(utf8);
   for (size_t i = start; i < out.size(); ++i)
     if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
 }
@@ -75,7 +78,7 @@ void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<
   for (const RecordField<R>& f : fields) {
     out += kSeparator;
     switch (f.kind) {
-      case FieldKind::Bool: out += BoolText(r.*f.b); break;
+      case FieldKind::Bool: out += r.*f.b ? std::string_view("True") : std::string_view("False"); break;
       case FieldKind::Long: AppendIntText(out, r.*f.l); break;
       case FieldKind::Single: AppendSingleText(out, r.*f.f, sep); break;
       case FieldKind::Text: AppendFileText(out, r.*f.s); break;
@@ -87,14 +90,22 @@ void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<
 
 // Splits a line at every separator into at most `max` fields; the last
 // field kept ends at the next separator, so extra fields are passed over.
+// Colons are rarer than blanks, so the search is for them.
 template <size_t N>
 size_t SplitFields(std::string_view line, std::array<std::string_view, N>& fields, size_t max) {
-  size_t n = 0;
+  // Fields are short, so a plain loop beats a library search per field.
+  const char* const p = line.data();
+  const size_t size = line.size();
+  size_t n = 0, start = 0;
   while (n < max) {
-    const size_t at = line.find(kSeparator);
-    fields[n++] = line.substr(0, at);
-    if (at == std::string_view::npos) break;
-    line.remove_prefix(at + kSeparator.size());
+    size_t j = start;
+    while (j + 2 < size && !(p[j] == ' ' && p[j + 1] == ':' && p[j + 2] == ' ')) ++j;
+    if (j + 2 >= size) {
+      fields[n++] = std::string_view(p + start, size - start);
+      break;
+    }
+    fields[n++] = std::string_view(p + start, j - start);
+    start = j + kSeparator.size();
   }
   return n;
 }
@@ -111,7 +122,8 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view lowerWord) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// Fills r from fields[1..]; false when a field does not convert.
+// Fills the fresh record r from fields[1..]; false when a field does not
+// convert. Its texts start empty, so an empty text needs no assignment.
 template <typename R, size_t N, size_t M>
 bool ReadRecord(R& r, const std::array<std::string_view, M>& fields, const std::array<RecordField<R>, N>& defs) {
   for (size_t i = 0; i < N; ++i) {
@@ -136,7 +148,13 @@ bool ReadRecord(R& r, const std::array<std::string_view, M>& fields, const std::
         r.*f.f = *v;
         break;
       }
-      case FieldKind::Text: r.*f.s = Windows1252ToUtf8(text); break;
+      case FieldKind::Text:
+        if (text.empty()) break;
+        if (IsAscii(text))
+          (r.*f.s).assign(text);
+        else
+          r.*f.s = Windows1252ToUtf8(text);
+        break;
     }
   }
   return true;

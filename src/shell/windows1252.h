@@ -6,6 +6,9 @@
 
 namespace kelvane {
 
+// True when the text is plain ASCII, the same in both encodings.
+bool IsAscii(std::string_view s);
+
 // Every byte has a character: the five bytes that the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of
 // the same number, as Windows reads them, so they are written back unchanged.
