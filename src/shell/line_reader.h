@@ -3,9 +3,11 @@
 // at LF, CR LF or the end of the stream; its line end is not part of it.
 // A line longer than the limit is cut: its first `maxLine` bytes are given
 // and the rest is passed over, so a damaged file cannot make the reader
-// hold more than the limit.
+// hold more than the limit. The buffer grows to the limit only for lines
+// that need it.
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,8 @@ class LineReader {
 
   std::istream& in_;
   size_t maxLine_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // not cleared: only bytes read are looked at
+  size_t size_;
   size_t begin_ = 0, end_ = 0;  // the unread bytes
   bool cut_ = false;
 };
