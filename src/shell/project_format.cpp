@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/kelvane.h"
 #include "numbers/number_reading.h"
@@ -83,6 +84,19 @@ void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<
       case FieldKind::Single: AppendSingleText(out, r.*f.f, sep); break;
       case FieldKind::Text: AppendFileText(out, r.*f.s); break;
     }
+  }
+}
+
+// The section word, its header and a line for every slot from 1 to the
+// upper bound, used or not.
+template <typename R, size_t N>
+void WriteSection(LineWriter& w, std::string_view word, std::string_view header, const std::vector<R>& table,
+                  const std::array<RecordField<R>, N>& fields, char sep) {
+  w.Line(word);
+  w.Line(header);
+  for (size_t i = 1, n = table.size(); i < n; ++i) {
+    AppendRecord(w.buf(), static_cast<int64_t>(i), table[i], fields, sep);
+    w.EndLine();
   }
 }
 
@@ -285,20 +299,8 @@ void WriteProject(const Kelvane& app, std::ostream& out) {
   }
   w.EndLine();
 
-  w.Line("Links");
-  w.Line(kLinkHeader);
-  const auto& links = app.model.Links;
-  for (size_t i = 1, n = links.size(); i < n; ++i) {
-    AppendRecord(b, static_cast<int64_t>(i), links[i], kLinkFields, sep);
-    w.EndLine();
-  }
-  w.Line("Nodes");
-  w.Line(kNodeHeader);
-  const auto& nodes = app.model.Nodes;
-  for (size_t i = 1, n = nodes.size(); i < n; ++i) {
-    AppendRecord(b, static_cast<int64_t>(i), nodes[i], kNodeFields, sep);
-    w.EndLine();
-  }
+  WriteSection(w, "Links", kLinkHeader, app.model.Links, kLinkFields, sep);
+  WriteSection(w, "Nodes", kNodeHeader, app.model.Nodes, kNodeFields, sep);
 }
 
 ProjectReadResult ReadProject(Kelvane& app, std::istream& in) {

@@ -117,45 +117,28 @@ std::optional<int32_t> ReadInRange(std::string_view text, int32_t low, int32_t h
   return v;
 }
 
+template <typename T, typename Target>
+bool Put(const std::optional<T>& v, Target& target) {
+  if (v) target = *v;
+  return v.has_value();
+}
+
 // Converts the text and assigns it; false (and nothing assigned) when the
 // text does not convert or is out of the target's range.
 bool Assign(Kelvane& app, const Target& target, std::string_view text) {
   struct Visitor {
     Kelvane& app;
     std::string_view text;
-    bool operator()(const CheckMark& t) const {
-      const auto v = ReadBool(text);
-      if (v) (app.ui.menu.*t.item).Checked = *v;
-      return v.has_value();
-    }
-    bool operator()(const WorldSingle& t) const {
-      const auto v = ReadSingle(text);
-      if (v) app.world.*t.field = *v;
-      return v.has_value();
-    }
-    bool operator()(const WorldLong& t) const {
-      const auto v = ReadLong(text);
-      if (v) app.world.*t.field = *v;
-      return v.has_value();
-    }
-    bool operator()(const WorldText& t) const {
-      app.world.*t.field = std::string(text);
-      return true;
-    }
+    bool operator()(const CheckMark& t) const { return Put(ReadBool(text), (app.ui.menu.*t.item).Checked); }
+    bool operator()(const WorldSingle& t) const { return Put(ReadSingle(text), app.world.*t.field); }
+    bool operator()(const WorldLong& t) const { return Put(ReadLong(text), app.world.*t.field); }
+    bool operator()(const WorldText& t) const { return Put(std::optional<std::string>(text), app.world.*t.field); }
     bool operator()(const WorldColour& t) const {
-      const auto v = ReadInRange(text, 0, kMaxColour);
-      if (v) app.world.*t.field = *v;
-      return v.has_value();
+      return Put(ReadInRange(text, 0, kMaxColour), app.world.*t.field);
     }
-    bool operator()(const BackColour&) const {
-      const auto v = ReadInRange(text, 0, kMaxColour);
-      if (v) app.ui.picS.BackColor = *v;
-      return v.has_value();
-    }
+    bool operator()(const BackColour&) const { return Put(ReadInRange(text, 0, kMaxColour), app.ui.picS.BackColor); }
     bool operator()(const TimerRate&) const {
-      const auto v = ReadInRange(text, 0, kMaxTimerInterval);
-      if (v) app.ui.Timer1.Interval = *v;
-      return v.has_value();
+      return Put(ReadInRange(text, 0, kMaxTimerInterval), app.ui.Timer1.Interval);
     }
     bool operator()(const Toggle& t) const {
       const auto v = ReadInRange(text, 0, 1);
