@@ -165,7 +165,7 @@ bool ReadRecord(R& r, const std::array<std::string_view, M>& fields, const std::
       case FieldKind::Text:
         if (text.empty()) break;
         if (IsAscii(text))
-          (r.*f.s).assign(text);
+          r.*f.s = text;
         else
           r.*f.s = Windows1252ToUtf8(text);
         break;

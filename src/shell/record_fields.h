@@ -4,8 +4,6 @@
 // the two can never disagree about the order.
 #include <array>
 #include <cstdint>
-#include <string>
-
 #include "model/records.h"
 
 namespace kelvane {
@@ -18,7 +16,7 @@ struct RecordField {
   bool R::*b = nullptr;
   int32_t R::*l = nullptr;
   float R::*f = nullptr;
-  std::string R::*s = nullptr;
+  CompactText R::*s = nullptr;
 };
 
 template <typename R>
@@ -34,7 +32,7 @@ constexpr RecordField<R> Field(float R::*m) {
   return {FieldKind::Single, nullptr, nullptr, m, nullptr};
 }
 template <typename R>
-constexpr RecordField<R> Field(std::string R::*m) {
+constexpr RecordField<R> Field(CompactText R::*m) {
   return {FieldKind::Text, nullptr, nullptr, nullptr, m};
 }
 

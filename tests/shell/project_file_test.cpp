@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/kelvane.h"
+#include "fakes/model_builder.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
 #include "shell/safe_file.h"
@@ -22,12 +23,7 @@ class ProjectFileTest : public ::testing::Test {
     app.ProgramFolder = folder.path();
     app.platform.dialogs = &dialogs;
     fs::create_directory(zoo());
-    NodeRecord n;
-    n.Used = true;
-    n.X = 500;
-    n.Mass = 1;
-    n.Sprite = "<none>";
-    app.model.Nodes.push_back(n);
+    testing::AddNode(app, 500, 0);
   }
   fs::path zoo() const { return folder.path() / "zoo"; }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/kelvane.h"
+#include "fakes/model_builder.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
 #include "shell/project_file.h"
@@ -27,12 +28,7 @@ class ProjectListTest : public ::testing::Test {
   void Project(const std::string& name, int nodes) {
     Kelvane maker;
     maker.ProgramFolder = folder.path();
-    for (int i = 0; i < nodes; ++i) {
-      NodeRecord n;
-      n.Used = true;
-      n.Sprite = "<none>";
-      maker.model.Nodes.push_back(n);
-    }
+    for (int i = 0; i < nodes; ++i) testing::AddNode(maker, 0, 0);
     ASSERT_TRUE(SaveFile(maker, name));
   }
 
@@ -98,9 +94,8 @@ TEST_F(ProjectListTest, AProjectRemovedAfterListingGivesAnEmptyModel) {
 
 TEST_F(ProjectListTest, EnterSavesUnderTheTrimmedName) {
   Project("old", 1);
-  NodeRecord n;
-  n.Used = true;
-  app.model.Nodes = {NodeRecord{}, n, n};
+  testing::AddNode(app, 0, 0);
+  testing::AddNode(app, 0, 0);
   app.ui.lstSaved.Text = "  new one ";
   int key = 13;
   lstSaved_KeyPress(app, key);
