@@ -11,3 +11,13 @@ if(KELVANE_SANITIZE)
   add_compile_options(${KELVANE_SAN_FLAGS})
   add_link_options(${KELVANE_SAN_FLAGS})
 endif()
+
+# The fuzz targets need clang's libFuzzer; the code they call is
+# instrumented for coverage and checked by the sanitizers.
+if(KELVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KELVANE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

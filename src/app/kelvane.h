@@ -29,7 +29,7 @@ struct Kelvane {
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
   ReadOut* readout = &ReadOut::Nothing();  // the settings toolbar's read-out of the selection
 
-  Kelvane() = default;
+  Kelvane();  // wires the project list's click handler
   Kelvane(const Kelvane&) = delete;
   Kelvane& operator=(const Kelvane&) = delete;
 

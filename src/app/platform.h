@@ -3,6 +3,7 @@
 // a harmless default, so a test sets only what it looks at.
 #include "platform/dialogs.h"
 #include "platform/random_source.h"
+#include "platform/settings_store.h"
 #include "platform/sprite_pictures.h"
 
 namespace kelvane {
@@ -11,6 +12,7 @@ struct Platform {
   RandomSource* random;
   Dialogs* dialogs = &SilentDialogs::Instance();
   SpritePictures* sprites = &NoSpritePictures::Instance();
+  SettingsStore* settings = &NoSettingsStore::Instance();
 
   Platform();
 };

@@ -30,7 +30,33 @@ std::string GeneralText(T v, int precision, char sep) {
 
 }  // namespace
 
-std::string SingleText(float v, char sep) { return GeneralText(v, 7, sep); }
+std::string SingleText(float v, char sep) {
+  std::string s;
+  AppendSingleText(s, v, sep);
+  return s;
+}
+
+void AppendSingleText(std::string& out, float v, char sep) {
+  // Whole values below 10^7 are written as plain integers by the general
+  // format too; they are most of what a model holds, so take them directly.
+  if (v > -1e7f && v < 1e7f && v == std::trunc(v)) {
+    AppendIntText(out, static_cast<int64_t>(v));
+    return;
+  }
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+  for (char* c = buf; c != res.ptr; ++c) {
+    if (*c == 'e') *c = 'E';
+    else if (*c == '.') *c = sep;
+  }
+  out.append(buf, res.ptr);
+}
+
+void AppendIntText(std::string& out, int64_t v) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, res.ptr);
+}
 
 std::string DoubleText(double v, char sep) { return GeneralText(v, 15, sep); }
 

@@ -12,10 +12,15 @@ namespace kelvane {
 // a zero before the separator below 1, exponent form ("1.234568E+07",
 // "1E-05") for very large or small magnitudes.
 std::string SingleText(float v, char decimalSeparator = '.');
+// Appends SingleText(v, decimalSeparator) to out, without a temporary text:
+// the writer of large project files calls it for every field.
+void AppendSingleText(std::string& out, float v, char decimalSeparator = '.');
 // The same for a double, with at most 15 significant digits.
 std::string DoubleText(double v, char decimalSeparator = '.');
 // Plain decimal integer.
 std::string IntText(int64_t v);
+// Appends IntText(v) to out.
+void AppendIntText(std::string& out, int64_t v);
 // "True" / "False".
 std::string BoolText(bool v);
 

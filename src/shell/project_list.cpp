@@ -1,9 +1,96 @@
 #include "shell/project_list.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/kelvane.h"
+#include "model/selection.h"
+#include "model/tables.h"
+#include "numbers/number_text.h"
+#include "shell/project_file.h"
+#include "shell/project_name.h"
+
 namespace kelvane {
 
-void LoadListOfFileNames(Kelvane&, bool) {}
-void lstSaved_Click(Kelvane&) {}
-void lstSaved_KeyPress(Kelvane&, int&) {}
+namespace fs = std::filesystem;
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// By name without regard to letter case, so that every file system gives
+// the same order; names equal but for case keep a fixed order too.
+bool NameBefore(const std::string& a, const std::string& b) {
+  auto key = [](std::string s) {
+    for (char& c : s) c = Lower(c);
+    return s;
+  };
+  const std::string ka = key(a), kb = key(b);
+  return ka != kb ? ka < kb : a < b;
+}
+
+// The names of the project files in the project folder. A name that could
+// not be opened (see ProjectNameProblem) is not listed.
+std::vector<std::string> ProjectNames(const Kelvane& app) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(ProjectFolder(app), ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string file = Utf8FromPath(it->path().filename());
+    if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".bot") != 0) continue;
+    std::string name = file.substr(0, file.size() - 4);
+    if (ProjectNameProblem(name).empty()) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), NameBefore);
+  return names;
+}
+
+}  // namespace
+
+void LoadListOfFileNames(Kelvane& app, bool UseResume) {
+  ListBox& list = app.ui.lstSaved;
+  list.Items.clear();
+  list.ListIndex = -1;
+  list.Text.clear();
+  list.Items = ProjectNames(app);
+  if (list.Items.empty()) {
+    list.Text = "no file found";
+    return;
+  }
+  if (!UseResume) return;
+  const auto resume = std::find(list.Items.begin(), list.Items.end(), "resume");
+  list.SetListIndex(resume == list.Items.end() ? 0 : static_cast<int>(resume - list.Items.begin()));
+}
+
+void lstSaved_Click(Kelvane& app) {
+  const ListBox& list = app.ui.lstSaved;
+  const int i = list.ListIndex;
+  const bool chosen = i >= 0 && i < list.ListCount();
+  const std::string name = chosen ? list.Items[i] : std::string();
+  ClearAnimation(app);
+  if (chosen) {
+    OpenFile(app, name);
+    app.ui.StatusBar1.Panel(1) = "Nodes: " + IntText(UsedNodes(app.model));
+    app.ui.StatusBar1.Panel(2) = "Links: " + IntText(UsedLinks(app.model));
+  }
+  NoSelections(app.sel);
+  app.DisplayScene(-1, -1);
+}
+
+void lstSaved_KeyPress(Kelvane& app, int& KeyAscii) {
+  if (KeyAscii != 13) return;
+  ListBox& list = app.ui.lstSaved;
+  const std::string typed = list.Text;
+  const size_t first = typed.find_first_not_of(' ');
+  const std::string trimmed =
+      first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  SaveFile(app, trimmed);
+  LoadListOfFileNames(app, false);
+  list.Text = typed;
+}
 
 }  // namespace kelvane

@@ -1,0 +1,38 @@
+#pragma once
+// Reads a text stream line by line through a buffer of its own. A line ends
+// at LF, CR LF or the end of the stream; its line end is not part of it.
+// A line longer than the limit is cut: its first `maxLine` bytes are given
+// and the rest is passed over, so a damaged file cannot make the reader
+// hold more than the limit. The buffer grows to the limit only for lines
+// that need it.
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in, size_t maxLine = size_t{1} << 20);
+
+  // The next line, valid until the next call; false at the end of the stream.
+  bool Next(std::string_view& line);
+  // True when the line given last was longer than the limit and was cut.
+  bool Cut() const { return cut_; }
+
+ private:
+  std::string_view Take(const char* s, size_t len);  // without its CR, cut to the limit
+  void Compact();  // moves the unread bytes to the front
+  bool Fill();     // reads more after the unread bytes; false when nothing came
+
+  std::istream& in_;
+  size_t maxLine_;
+  std::unique_ptr<char[]> buffer_;  // not cleared: only bytes read are looked at
+  size_t size_;
+  size_t begin_ = 0, end_ = 0;  // the unread bytes
+  bool cut_ = false;
+};
+
+}  // namespace kelvane

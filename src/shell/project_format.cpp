@@ -1,0 +1,328 @@
+#include "shell/project_format.h"
+
+#include <array>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/kelvane.h"
+#include "numbers/number_reading.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "shell/line_reader.h"
+#include "shell/product.h"
+#include "shell/record_fields.h"
+#include "shell/windows1252.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::string_view kSeparator = " : ";
+constexpr std::string_view kSettingsComment = ";                  g     f     v     w    B     t    r     c";
+constexpr std::string_view kLinkHeader =
+    "; i : Used : N1 : N2 : RestLength : CurrentLength : k : Animator : Angle : Force : Barrier : "
+    "Res1 : Res2 : Res3 : Res4 : Res5 : Res6";
+constexpr std::string_view kNodeHeader =
+    "; i ; Used : X : Y : Vx : Vy : Fx : Fy : Mass: Locked : JustReleased : BeingDragged : Gravity : "
+    "Vxo : Vyo : Rotate : Sprite : color : Res1 : Res2 : Res3 : Res4 : Res5 : Res6 : Res7 : Res8";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr int32_t kMaxTimerInterval = 65535;  // what the animation timer accepts
+
+// ---- writing ----
+
+// Lines are gathered in a buffer and handed to the stream in large pieces.
+class LineWriter {
+ public:
+  explicit LineWriter(std::ostream& out) : out_(out) { buf_.reserve(kFlushAt + 4096); }
+  ~LineWriter() { Flush(); }
+  std::string& buf() { return buf_; }
+  void EndLine() {
+    buf_ += kCrLf;
+    if (buf_.size() >= kFlushAt) Flush();
+  }
+  void Line(std::string_view text) {
+    buf_ += text;
+    EndLine();
+  }
+  void Flush() {
+    out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+    buf_.clear();
+  }
+
+ private:
+  static constexpr size_t kFlushAt = size_t{1} << 20;
+  std::ostream& out_;
+  std::string buf_;
+};
+
+// A text of the model as it goes into the file: in the file's code page,
+// and without line breaks, which would split its line.
+void AppendFileText(std::string& out, std::string_view utf8) {
+  const size_t start = out.size();
+  if (IsAscii(utf8))
+    out += utf8;
+  else
+    out += Utf8ToWindows1252(utf8);
+  for (size_t i = start; i < out.size(); ++i)
+    if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+}
+
+template <typename R, size_t N>
+void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<RecordField<R>, N>& fields,
+                  char sep) {
+  AppendIntText(out, index);
+  for (const RecordField<R>& f : fields) {
+    out += kSeparator;
+    switch (f.kind) {
+      case FieldKind::Bool: out += r.*f.b ? std::string_view("True") : std::string_view("False"); break;
+      case FieldKind::Long: AppendIntText(out, r.*f.l); break;
+      case FieldKind::Single: AppendSingleText(out, r.*f.f, sep); break;
+      case FieldKind::Text: AppendFileText(out, r.*f.s); break;
+    }
+  }
+}
+
+// The section word, its header and a line for every slot from 1 to the
+// upper bound, used or not.
+template <typename R, size_t N>
+void WriteSection(LineWriter& w, std::string_view word, std::string_view header, const std::vector<R>& table,
+                  const std::array<RecordField<R>, N>& fields, char sep) {
+  w.Line(word);
+  w.Line(header);
+  for (size_t i = 1, n = table.size(); i < n; ++i) {
+    AppendRecord(w.buf(), static_cast<int64_t>(i), table[i], fields, sep);
+    w.EndLine();
+  }
+}
+
+// ---- reading ----
+
+// Splits a line at every separator into at most `max` fields; the last
+// field kept ends at the next separator, so extra fields are passed over.
+// Colons are rarer than blanks, so the search is for them.
+template <size_t N>
+size_t SplitFields(std::string_view line, std::array<std::string_view, N>& fields, size_t max) {
+  // Fields are short, so a plain loop beats a library search per field.
+  const char* const p = line.data();
+  const size_t size = line.size();
+  size_t n = 0, start = 0;
+  while (n < max) {
+    size_t j = start;
+    while (j + 2 < size && !(p[j] == ' ' && p[j + 1] == ':' && p[j + 2] == ' ')) ++j;
+    if (j + 2 >= size) {
+      fields[n++] = std::string_view(p + start, size - start);
+      break;
+    }
+    fields[n++] = std::string_view(p + start, j - start);
+    start = j + kSeparator.size();
+  }
+  return n;
+}
+
+bool StartsWithIgnoringCase(std::string_view line, std::string_view lowerWord) {
+  if (line.size() < lowerWord.size()) return false;
+  for (size_t i = 0; i < lowerWord.size(); ++i) {
+    char c = line[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lowerWord[i]) return false;
+  }
+  return true;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Fills the fresh record r from fields[1..]; false when a field does not
+// convert. Its texts start empty, so an empty text needs no assignment.
+template <typename R, size_t N, size_t M>
+bool ReadRecord(R& r, const std::array<std::string_view, M>& fields, const std::array<RecordField<R>, N>& defs) {
+  for (size_t i = 0; i < N; ++i) {
+    const std::string_view text = fields[i + 1];
+    const RecordField<R>& f = defs[i];
+    switch (f.kind) {
+      case FieldKind::Bool: {
+        const auto v = ReadBool(text);
+        if (!v) return false;
+        r.*f.b = *v;
+        break;
+      }
+      case FieldKind::Long: {
+        const auto v = ReadLong(text);
+        if (!v) return false;
+        r.*f.l = *v;
+        break;
+      }
+      case FieldKind::Single: {
+        const auto v = ReadSingle(text);
+        if (!v) return false;
+        r.*f.f = *v;
+        break;
+      }
+      case FieldKind::Text:
+        if (text.empty()) break;
+        if (IsAscii(text))
+          r.*f.s = text;
+        else
+          r.*f.s = Windows1252ToUtf8(text);
+        break;
+    }
+  }
+  return true;
+}
+
+class ProjectReader {
+ public:
+  ProjectReader(Kelvane& app, ProjectReadResult& result) : app_(app), result_(result) {
+    const auto& items = app.ui.lstSprites.Items;
+    for (size_t i = 0; i < items.size(); ++i) spriteIndex_.emplace(items[i], static_cast<int32_t>(i));
+  }
+
+  void Line(std::string_view line, bool cut) {
+    if (StartsWithIgnoringCase(line, "global")) {
+      if (cut || !GlobalLine(line)) ++result_.damagedLines;
+    } else if (StartsWithIgnoringCase(line, "nodes")) {
+      section_ = Section::Nodes;
+    } else if (StartsWithIgnoringCase(line, "links")) {
+      section_ = Section::Links;
+    } else if (!line.empty() && line[0] == ';') {
+      // a comment
+    } else if (IsBlank(line)) {
+      // passed over
+    } else if (section_ == Section::Nodes) {
+      if (!NodeLine(line, cut)) ++result_.damagedLines;
+    } else if (section_ == Section::Links) {
+      if (!LinkLine(line, cut)) ++result_.damagedLines;
+    }
+    // Record lines before the first section word are ignored.
+  }
+
+ private:
+  enum class Section { None, Nodes, Links };
+
+  // The line is applied whole or not at all.
+  bool GlobalLine(std::string_view line) {
+    std::array<std::string_view, 12> f;
+    if (SplitFields(line, f, f.size()) < f.size()) return false;
+    std::array<float, 12> v{};
+    for (size_t i : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+      const auto x = ReadSingle(f[i]);
+      if (!x) return false;
+      v[i] = *x;
+    }
+    const auto rate = ReadLong(f[7]);
+    if (!rate || *rate < 0 || *rate > kMaxTimerInterval) return false;
+    const float width = v[9], height = v[10];
+    if (!std::isfinite(width) || !std::isfinite(height)) return false;
+
+    World& w = app_.world;
+    w.Gravity = v[1];
+    w.Friction = v[2];
+    w.Viscosity = v[3];
+    w.LeftWind = v[4];
+    w.Bounce = v[5];
+    w.TimeInterval = v[6];
+    app_.ui.Timer1.Interval = *rate;
+    w.DeltaAngle = v[8];
+    if (app_.ui.menu.mnuAutoWindowSize.Checked) {
+      // Only ever enlarges; each change runs the layout, which resizes picS.
+      FormWindow& win = app_.ui.frmMain;
+      if (app_.ui.picS.Width < width) win.SetSize(sng(width + 100.0), win.Height);
+      if (app_.ui.picS.Height < height) win.SetSize(win.Width, sng(height + 2000.0));
+    }
+    app_.run.AnimationTime = v[11];
+    result_.storedWidth = width;
+    result_.storedHeight = height;
+    return true;
+  }
+
+  bool NodeLine(std::string_view line, bool cut) {
+    auto& nodes = app_.model.Nodes;
+    NodeRecord& r = nodes.emplace_back();
+    if (!cut && SplitFields(line, fields_, kNodeFields.size() + 1) == kNodeFields.size() + 1 &&
+        ReadRecord(r, fields_, kNodeFields)) {
+      const auto found = spriteIndex_.find(r.Sprite);
+      r.SpriteIndex = found == spriteIndex_.end() ? 0 : found->second;
+      return true;
+    }
+    r = NodeRecord{};
+    return false;
+  }
+
+  bool LinkLine(std::string_view line, bool cut) {
+    LinkRecord& r = app_.model.Links.emplace_back();
+    if (!cut && SplitFields(line, fields_, kLinkFields.size() + 1) == kLinkFields.size() + 1 &&
+        ReadRecord(r, fields_, kLinkFields))
+      return true;
+    r = LinkRecord{};
+    return false;
+  }
+
+  Kelvane& app_;
+  ProjectReadResult& result_;
+  Section section_ = Section::None;
+  std::array<std::string_view, 26> fields_;
+  std::unordered_map<std::string, int32_t> spriteIndex_;  // the first entry of each text
+};
+
+}  // namespace
+
+void WriteProject(const Kelvane& app, std::ostream& out) {
+  const char sep = app.DecimalSeparator;
+  LineWriter w(out);
+  std::string& b = w.buf();
+
+  b += kProductWord;
+  b += "   ";
+  b += kHomePageAddress;
+  b += "   ";
+  b += kAuthorText;
+  w.EndLine();
+  AppendFileText(b, app.run.ProjectTitle);
+  w.EndLine();
+  w.Line(kSettingsComment);
+
+  const World& wv = app.world;
+  b += "Global Settings";
+  for (float v : {wv.Gravity, wv.Friction, wv.Viscosity, wv.LeftWind, wv.Bounce, wv.TimeInterval}) {
+    b += kSeparator;
+    AppendSingleText(b, v, sep);
+  }
+  b += kSeparator;
+  AppendIntText(b, app.ui.Timer1.Interval);
+  for (float v : {wv.DeltaAngle, app.ui.picS.Width, app.ui.picS.Height, app.run.AnimationTime}) {
+    b += kSeparator;
+    AppendSingleText(b, v, sep);
+  }
+  w.EndLine();
+
+  WriteSection(w, "Links", kLinkHeader, app.model.Links, kLinkFields, sep);
+  WriteSection(w, "Nodes", kNodeHeader, app.model.Nodes, kNodeFields, sep);
+}
+
+ProjectReadResult ReadProject(Kelvane& app, std::istream& in) {
+  ProjectReadResult result;
+  LineReader lines(in);
+  std::string_view line;
+  const std::string_view word = kProductWord;
+  if (!lines.Next(line) || line.substr(0, word.size()) != word) return result;
+  result.recognised = true;
+
+  if (lines.Next(line)) {
+    app.run.ProjectTitle = Windows1252ToUtf8(line);
+    if (lines.Cut()) ++result.damagedLines;
+  } else {
+    app.run.ProjectTitle.clear();
+  }
+  app.model.Nodes.assign(1, NodeRecord{});
+  app.model.Links.assign(1, LinkRecord{});
+
+  ProjectReader reader(app, result);
+  while (lines.Next(line)) reader.Line(line, lines.Cut());
+  return result;
+}
+
+}  // namespace kelvane

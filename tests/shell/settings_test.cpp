@@ -1,0 +1,188 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/kelvane.h"
+
+namespace kelvane {
+namespace {
+
+// Remembers the order in which keys are asked for and written.
+class RecordingStore : public MemorySettingsStore {
+ public:
+  std::optional<std::string> Get(const std::string& key) override {
+    reads.push_back(key);
+    return MemorySettingsStore::Get(key);
+  }
+  void Set(const std::string& key, const std::string& value) override {
+    writes.push_back(key);
+    MemorySettingsStore::Set(key, value);
+  }
+  std::vector<std::string> reads, writes;
+};
+
+const std::vector<std::string> kAllKeys = {
+    "MainLeft", "MainTop", "MainWidth", "MainHeight", "UseDirectional", "IgnoreBarriers", "ReverseModel",
+    "Persistent", "CannonBall", "Walls", "Ceiling", "Fireworks", "UseRandom", "Random", "AutoResume",
+    "DisplayTitle", "AllowZero", "AllowGrid", "AllowSprites", "DisplayBrowser", "ApplyChanges", "DisplayManager",
+    "AutoWindow", "NodeRadius", "DefaultLinkK", "DefaultLinkForce", "StructureParm", "Friction", "Viscosity",
+    "LeftWind", "TimeInterval", "Gravity", "Bounce", "Speed", "DeltaAngle", "LinkColor", "NodeColor", "GridSize",
+    "GridRadius", "ShooterDirection", "ShooterVelocity", "BackColor", "Line", "Ball", "Slow", "Draw", "Same",
+    "Animation", "DisplayData", "SnapToGrid", "DisplayGrid", "PrintNumbers", "SimpleNumbers", "Sprite"};
+
+// The names of the checked menu items and of the pressed command buttons.
+std::vector<std::string> Checked(Kelvane& app) {
+  std::vector<std::string> names;
+  for (const auto& menu : MenuBar::Tree())
+    for (auto entry : menu.entries)
+      if ((app.ui.menu.*entry).Checked) names.push_back((app.ui.menu.*entry).Name);
+  return names;
+}
+std::vector<std::string> Pressed(const Kelvane& app) {
+  std::vector<std::string> keys;
+  for (const Button& b : app.ui.Toolbar1.Buttons)
+    if (b.Style == ButtonStyle::Check && b.Value == 1) keys.push_back(b.Key);
+  return keys;
+}
+
+TEST(Settings, AnEmptyStoreGivesTheDefaults) {
+  RecordingStore store;
+  Kelvane app;
+  app.platform.settings = &store;
+  for (Button& b : app.ui.Toolbar1.Buttons) b.Value = 0;
+  int resizes = 0;
+  app.ui.frmMain.Resize = [&] { ++resizes; };
+  Settings(app, "get");
+  EXPECT_EQ(store.reads, kAllKeys);
+  EXPECT_EQ(resizes, 1);
+  const FormWindow& w = app.ui.frmMain;
+  EXPECT_EQ(std::vector<float>({w.Left, w.Top, w.Width, w.Height}), std::vector<float>({1200, 1200, 13500, 5000}));
+  EXPECT_EQ(Checked(app), (std::vector<std::string>{"mnuIgnoreBarriers", "mnuWalls", "mnuCeiling", "mnuAutoResume",
+                                                   "mnuUseDirectional", "mnuReverseModel"}));
+  EXPECT_EQ(Pressed(app), (std::vector<std::string>{"animation", "simple", "draw", "same", "ball", "line"}));
+  EXPECT_EQ(app.ui.Timer1.Interval, 20);
+  EXPECT_FALSE(app.ui.Timer1.Enabled);
+  EXPECT_EQ(app.ui.picS.BackColor, 16777215);
+  EXPECT_EQ(app.world.DefaultLinkForce, 0.2f);
+  EXPECT_EQ(app.world.ShooterDirection, 0.7825f);
+  EXPECT_EQ(app.world.StructureParm, "20:1000");
+  EXPECT_EQ(app.world.NodeRadius, 60);
+  EXPECT_TRUE(store.writes.empty());
+}
+
+TEST(Settings, SaveAndLoadGiveTheSameValues) {
+  for (char sep : {'.', ','}) {
+    MemorySettingsStore store;
+    Kelvane app;
+    app.DecimalSeparator = sep;
+    app.platform.settings = &store;
+    app.ui.frmMain.Move(-300, 40.5f, 15000, 6000);
+    app.ui.menu.mnuDisplayFireWorks.Checked = true;
+    app.ui.menu.mnuWalls.Checked = false;
+    app.world.DefaultLinkForce = 0.2f;
+    app.world.ShooterDirection = 0.7825f;
+    app.world.Gravity = -2.5e-7f;
+    app.world.NodeRadius = 75;
+    app.world.StructureParm = "7:300 anything";
+    app.world.NodeColor = 255;
+    app.ui.picS.BackColor = 0x123456;
+    app.ui.Timer1.Interval = 65535;
+    app.ui.Toolbar1.SetValue("sprite", 1);
+    app.ui.Toolbar1.SetValue("line", 0);
+    Settings(app, "save");
+    EXPECT_EQ(store.values.size(), 54u);
+    EXPECT_EQ(store.values["DefaultLinkForce"], sep == ',' ? "0,2" : "0.2");
+    EXPECT_EQ(store.values["UseDirectional"], "False");
+    EXPECT_EQ(store.values["Sprite"], "1");
+
+    Kelvane back;
+    back.platform.settings = &store;
+    Settings(back, "get");
+    EXPECT_EQ(back.ui.frmMain.Left, -300);
+    EXPECT_EQ(back.ui.frmMain.Top, 40.5f);
+    EXPECT_EQ(back.ui.frmMain.Width, 15000);
+    EXPECT_EQ(Checked(back), Checked(app));
+    EXPECT_EQ(Pressed(back), Pressed(app));
+    EXPECT_EQ(back.world.DefaultLinkForce, 0.2f);
+    EXPECT_EQ(back.world.ShooterDirection, 0.7825f);
+    EXPECT_EQ(back.world.Gravity, -2.5e-7f);
+    EXPECT_EQ(back.world.NodeRadius, 75);
+    EXPECT_EQ(back.world.StructureParm, "7:300 anything");
+    EXPECT_EQ(back.world.NodeColor, 255);
+    EXPECT_EQ(back.ui.picS.BackColor, 0x123456);
+    EXPECT_EQ(back.ui.Timer1.Interval, 65535);
+  }
+}
+
+TEST(Settings, AMaximisedOrMinimisedWindowKeepsTheLastNormalGeometry) {
+  for (WindowState state : {WindowState::Maximized, WindowState::Minimized}) {
+    RecordingStore store;
+    Kelvane app;
+    app.platform.settings = &store;
+    app.ui.frmMain.Move(100, 200, 15000, 6000);
+    Settings(app, "save");
+    app.ui.frmMain.Move(0, 0, 30000, 20000);
+    app.ui.frmMain.SetState(state);
+    store.writes.clear();
+    Settings(app, "save");
+    EXPECT_EQ(store.writes, std::vector<std::string>(kAllKeys.begin() + 4, kAllKeys.end()));
+    Kelvane back;
+    back.platform.settings = &store;
+    Settings(back, "get");
+    EXPECT_EQ(back.ui.frmMain.Width, 15000);
+    EXPECT_EQ(back.ui.frmMain.State, WindowState::Normal);
+  }
+}
+
+TEST(Settings, OnlyGetLoads) {
+  for (const char* task : {"Get", "save", "", "get "}) {
+    RecordingStore store;
+    Kelvane app;
+    app.platform.settings = &store;
+    Settings(app, task);
+    EXPECT_EQ(store.writes, kAllKeys) << task;
+  }
+}
+
+// A text edited outside the program that does not convert, or that its
+// target cannot take, gives that key's default; the other keys still load.
+TEST(Settings, StrayValuesFallBackToTheKeysDefault) {
+  struct Case {
+    const char* key;
+    const char* text;
+  } cases[] = {
+      {"MainWidth", "wide"},     {"MainLeft", "inf"},     {"Walls", "perhaps"},  {"AutoResume", ""},
+      {"NodeRadius", "1E+12"},   {"NodeRadius", "six"},   {"DefaultLinkK", "1E+39"}, {"Gravity", "9.8 m/s"},
+      {"Speed", "70000"},        {"Speed", "-1"},         {"BackColor", "16777216"}, {"LinkColor", "-5"},
+      {"Line", "2"},             {"Ball", "True"},        {"DeltaAngle", "1.2.3"},
+  };
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    store.values[c.key] = c.text;
+    store.values["Viscosity"] = "0,5";  // the other mark reads too
+    Kelvane defaults;
+    defaults.platform.settings = &NoSettingsStore::Instance();
+    Settings(defaults, "get");
+    Kelvane app;
+    app.platform.settings = &store;
+    Settings(app, "get");
+    EXPECT_EQ(app.ui.frmMain.Left, defaults.ui.frmMain.Left) << c.key << "=" << c.text;
+    EXPECT_EQ(app.ui.frmMain.Width, defaults.ui.frmMain.Width) << c.key << "=" << c.text;
+    EXPECT_EQ(Checked(app), Checked(defaults)) << c.key << "=" << c.text;
+    EXPECT_EQ(Pressed(app), Pressed(defaults)) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.NodeRadius, defaults.world.NodeRadius) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.DefaultLinkK, defaults.world.DefaultLinkK) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.Gravity, defaults.world.Gravity) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.DeltaAngle, defaults.world.DeltaAngle) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.LinkColor, defaults.world.LinkColor) << c.key << "=" << c.text;
+    EXPECT_EQ(app.ui.Timer1.Interval, defaults.ui.Timer1.Interval) << c.key << "=" << c.text;
+    EXPECT_EQ(app.ui.picS.BackColor, defaults.ui.picS.BackColor) << c.key << "=" << c.text;
+    EXPECT_EQ(app.world.Viscosity, 0.5f);
+  }
+}
+
+}  // namespace
+}  // namespace kelvane
