@@ -173,22 +173,23 @@ void AttractionPairs(benchmark::State& state) {
   }
 }
 
-// Ten horizontal barrier links below the lattice, barriers not ignored.
+// Ten horizontal barrier links across the lattice, between its rows,
+// barriers not ignored: the rows next to each barrier come within reach.
 void BarrierStep(benchmark::State& state) {
   Kelvane app;
   const int n = static_cast<int>(state.range(0));
   BuildLattice(app, n, kSpacing);
   PrepareWorld(app, n);
   app.ui.menu.mnuIgnoreBarriers.Checked = false;
-  const int32_t below = 1000 + n * kSpacing + 1000;
+  const int32_t left = 1000 - kSpacing, right = 1000 + n * kSpacing;
   for (int b = 0; b < 10; ++b) {
-    const int32_t left = 1000 + b * n * kSpacing / 10;
+    const int32_t y = 1000 + (b * n / 10) * kSpacing + kSpacing / 2;
     int32_t ends[2];
     for (int e = 0; e < 2; ++e) {
       NodeRecord node;
       node.Used = node.Locked = true;
-      node.X = left + e * (n * kSpacing / 10 - 50);
-      node.Y = below;
+      node.X = e == 0 ? left : right;
+      node.Y = y;
       node.Mass = 1;
       node.Res1 = -1;
       app.model.Nodes.push_back(node);
@@ -198,7 +199,7 @@ void BarrierStep(benchmark::State& state) {
     l.Used = l.Barrier = true;
     l.N1 = ends[0];
     l.N2 = ends[1];
-    l.CurrentLength = static_cast<float>(n * kSpacing / 10 - 50);
+    l.CurrentLength = static_cast<float>(right - left);
     app.model.Links.push_back(l);
   }
   for (auto _ : state) CalculatePositions(app);

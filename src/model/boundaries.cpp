@@ -127,17 +127,24 @@ void BarrierSet::Add(const Model& m, const LinkRecord& l, int32_t radius) {
   // the box: allow for that on top of the radius and a twip.
   const double largest = std::max({std::fabs(static_cast<double>(b.x1)), std::fabs(static_cast<double>(b.x2)),
                                    std::fabs(static_cast<double>(b.y1)), std::fabs(static_cast<double>(b.y2))});
-  const double slack = static_cast<double>(radius) + 1 + 0x1p-20 * largest;
-  b.left = std::min(b.x1, b.x2) - slack;
-  b.right = std::max(b.x1, b.x2) + slack;
-  b.top = std::min(b.y1, b.y2) - slack;
-  b.bottom = std::max(b.y1, b.y2) + slack;
+  const int64_t slack = static_cast<int64_t>(std::ceil(static_cast<double>(radius) + 1 + 0x1p-20 * largest));
+  b.left = std::min<int64_t>(b.x1, b.x2) - slack;
+  b.right = std::max<int64_t>(b.x1, b.x2) + slack;
+  b.top = std::min<int64_t>(b.y1, b.y2) - slack;
+  b.bottom = std::max<int64_t>(b.y1, b.y2) + slack;
+  const bool first = barriers.empty();
+  left = first ? b.left : std::min(left, b.left);
+  right = first ? b.right : std::max(right, b.right);
+  top = first ? b.top : std::min(top, b.top);
+  bottom = first ? b.bottom : std::max(bottom, b.bottom);
+  allFixed = allFixed && b.fixed;
   barriers.push_back(b);
 }
 
-BarrierSet CollectBarriers(const Model& m, int32_t radius) {
+BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_t last) {
   BarrierSet set;
-  for (size_t j = 1; j < m.Links.size() && set.reports; ++j)
+  const int32_t end = std::min<int32_t>(last, UBound(m.Links));
+  for (int32_t j = std::max(first, 1); j <= end && set.reports; ++j)
     if (m.Links[j].Used && m.Links[j].Barrier) set.Add(m, m.Links[j], radius);
   return set;
 }
@@ -145,15 +152,23 @@ BarrierSet CollectBarriers(const Model& m, int32_t radius) {
 bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
                   int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved) {
   d = 0;
+  // Far from every barrier box at once: nothing can be pushed.
+  if (!distance && barriers.allFixed && !wallsMoved &&
+      ((PX < barriers.left) | (PX > barriers.right) | (PY < barriers.top) | (PY > barriers.bottom)))
+    return barriers.reports;
   for (const BarrierSet::Barrier& b : barriers.barriers) {
     // While the ends stand where the step found them, a node outside the box
     // cannot be pushed; its distance is only wanted for the report.
-    const bool unmoved = b.fixed && !wallsMoved;
-    const int64_t x1 = unmoved ? b.x1 : m.Nodes[b.n1].X, y1 = unmoved ? b.y1 : m.Nodes[b.n1].Y;
-    const int64_t x2 = unmoved ? b.x2 : m.Nodes[b.n2].X, y2 = unmoved ? b.y2 : m.Nodes[b.n2].Y;
-    if (!distance && x1 == b.x1 && y1 == b.y1 && x2 == b.x2 && y2 == b.y2 &&
-        (PX < b.left || PX > b.right || PY < b.top || PY > b.bottom))
+    int64_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
+    if (!b.fixed || wallsMoved) {
+      x1 = m.Nodes[b.n1].X;
+      y1 = m.Nodes[b.n1].Y;
+      x2 = m.Nodes[b.n2].X;
+      y2 = m.Nodes[b.n2].Y;
+      if (!distance && x1 == b.x1 && y1 == b.y1 && x2 == b.x2 && y2 == b.y2 && b.Outside(PX, PY)) continue;
+    } else if (!distance && b.Outside(PX, PY)) {
       continue;
+    }
     const float L = b.length;
     // Products are formed in 64 bits so that far-away positions cannot overflow.
     const int64_t dot = (PY - y1) * (y2 - y1) + (PX - x1) * (x2 - x1);
@@ -186,7 +201,7 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
 
 void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& /*tt*/) {
   float d = 0;
-  if (TestBarriers(app.model, CollectBarriers(app.model, app.world.NodeRadius), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d,
+  if (TestBarriers(app.model, CollectBarriers(app.model, app.world.NodeRadius, 1, UBound(app.model.Links)), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d,
                    true))
     app.ui.StatusBar1.Panel(5) = app.Text(d);
 }

@@ -92,16 +92,22 @@ struct BarrierSet {
     // The ends where the step found them, and the box around them beyond
     // which a node is too far away to be pushed.
     int32_t x1, y1, x2, y2;
-    double left, right, top, bottom;
+    int64_t left, right, top, bottom;
     bool fixed;  // both ends locked: only a wall rule can move them
+
+    bool Outside(int64_t x, int64_t y) const { return (x < left) | (x > right) | (y < top) | (y > bottom); }
   };
   std::vector<Barrier> barriers;  // in index order
   bool reports = true;  // false when a short barrier ends every test
+  // The box around all barrier boxes, and whether every barrier is fixed.
+  int64_t left = 0, right = -1, top = 0, bottom = -1;
+  bool allFixed = true;
 
   // Takes the next used barrier link, in index order.
   void Add(const Model& m, const LinkRecord& l, int32_t radius);
 };
-BarrierSet CollectBarriers(const Model& m, int32_t radius);
+// Collects the used barrier links among slots first to last.
+BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_t last);
 
 // Pushes a node out of the barriers it touches. Returns false when a barrier
 // shorter than 1 twip stopped the test before its report; otherwise, when

@@ -120,16 +120,23 @@ void RotationForces(Model& m, float K) {
   }
 }
 
-// Returns whether a used link is a barrier.
-bool SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
-  bool anyBarrier = false;
+// The slots of the first and last used barrier links (0 when there is none).
+struct BarrierRange {
+  int32_t first = 0, last = 0;
+};
+
+BarrierRange SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
+  BarrierRange barriers;
   const int32_t ub = UBound(m.Links);
   const double phase = static_cast<double>(w) * time;
   const float swing = sng(std::fabs(phase));
   for (int32_t j = 1; j <= ub; ++j) {
     LinkRecord& l = m.Links[j];
     if (!l.Used) continue;
-    anyBarrier |= l.Barrier;
+    if (l.Barrier) {
+      if (barriers.first == 0) barriers.first = j;
+      barriers.last = j;
+    }
     if (!NodeExists(m, l.N1) || !NodeExists(m, l.N2)) continue;
     NodeRecord& a = m.Nodes[l.N1];
     NodeRecord& b = m.Nodes[l.N2];
@@ -158,7 +165,7 @@ bool SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
     a.Fy = a.Fy + ty;
     b.Fy = b.Fy - ty;
   }
-  return anyBarrier;
+  return barriers;
 }
 
 void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
@@ -240,10 +247,12 @@ void CalculatePositions(Kelvane& app) {
   const NodeSurvey survey = SurveyNodes(m);
   // Without any rotation every rotation term is zero and would add nothing.
   if (survey.anyRotation) RotationForces(m, run.RotationFactor);
-  const bool anyBarrier =
+  const BarrierRange barrierRange =
       SpringForces(m, w, run.AnimationTime, app.ui.Toolbar1.Down("animation"), menu.mnuAllowZero.Checked);
   const bool barriersActive = !menu.mnuIgnoreBarriers.Checked;
-  const BarrierSet barriers = barriersActive && anyBarrier ? CollectBarriers(m, world.NodeRadius) : BarrierSet{};
+  const BarrierSet barriers = barriersActive && barrierRange.first != 0
+                                  ? CollectBarriers(m, world.NodeRadius, barrierRange.first, barrierRange.last)
+                                  : BarrierSet{};
 
   // 8. Node pass.
   const BoundaryRules rules = ReadBoundaryRules(app);

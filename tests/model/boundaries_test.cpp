@@ -294,7 +294,7 @@ TEST(BarrierShortcut, AgreesWithTheFullTest) {
       const double dx = x1 - x2, dy = y1 - y2;
       app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy)) + 1;
     }
-    const BarrierSet set = CollectBarriers(app.model, radius);
+    const BarrierSet set = CollectBarriers(app.model, radius, 1, UBound(app.model.Links));
     const bool moved = rng() % 3 == 0;
     if (moved) app.model.Nodes[1 + rng() % 12].X += rng() % 400 - 200;
     for (int node = 0; node < 40; ++node) {
