@@ -107,16 +107,19 @@ void Build(Kelvane& app) {
   app.run.StartPending = true;
 }
 
+// The sign of a zero is never seen by the user; it is left out.
+double Z(float v) { return v == 0 ? 0.0 : v; }
+
 void Dump(const Kelvane& app, int tick) {
-  std::printf("tick %d time %a dir %d\n", tick, app.run.AnimationTime, app.run.TimeDirection);
+  std::printf("tick %d time %a dir %d\n", tick, Z(app.run.AnimationTime), app.run.TimeDirection);
   for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
     const NodeRecord& n = app.model.Nodes[i];
-    std::printf("n%zu %d %d %d %a %a %a %a %a %a %d %d\n", i, n.Used, n.X, n.Y, n.Vx, n.Vy, n.Fx, n.Fy, n.Rotate,
-                n.Gravity, n.color, n.Res3);
+    std::printf("n%zu %d %d %d %a %a %a %a %a %a %d %d\n", i, n.Used, n.X, n.Y, Z(n.Vx), Z(n.Vy), Z(n.Fx), Z(n.Fy),
+                Z(n.Rotate), Z(n.Gravity), n.color, n.Res3);
   }
   for (size_t j = 1; j < app.model.Links.size(); ++j) {
     const LinkRecord& l = app.model.Links[j];
-    std::printf("l%zu %a %d\n", j, l.CurrentLength, l.Res3);
+    std::printf("l%zu %a %d\n", j, Z(l.CurrentLength), l.Res3);
   }
 }
 
