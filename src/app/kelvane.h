@@ -28,8 +28,9 @@ struct Kelvane {
   char DecimalSeparator = '.';  // of the user's locale: '.' or ','
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
   ReadOut* readout = &ReadOut::Nothing();  // the settings toolbar's read-out of the selection
+  bool HookInstalled = false;  // start-up set the main window's size limits; shut-down removes them
 
-  Kelvane();  // wires the project list's click handler
+  Kelvane();  // wires the event handlers that code can raise
   Kelvane(const Kelvane&) = delete;
   Kelvane& operator=(const Kelvane&) = delete;
 
@@ -39,6 +40,7 @@ struct Kelvane {
   // The selected node's or link's values on the settings toolbar.
   void DisplayNodeData(int32_t i) { readout->DisplayNodeData(*this, i); }
   void DisplayLinkData(int32_t i) { readout->DisplayLinkData(*this, i); }
+  void DisplayInitialNodeSettings(bool Status) { readout->DisplayInitialNodeSettings(*this, Status); }
 
   // Number texts in the user's locale.
   std::string Text(float v) const;

@@ -3,6 +3,7 @@
 // a harmless default, so a test sets only what it looks at.
 #include "platform/dialogs.h"
 #include "platform/random_source.h"
+#include "platform/screen.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_pictures.h"
 
@@ -13,6 +14,7 @@ struct Platform {
   Dialogs* dialogs = &SilentDialogs::Instance();
   SpritePictures* sprites = &NoSpritePictures::Instance();
   SettingsStore* settings = &NoSettingsStore::Instance();
+  ScreenMetrics screen;  // the shell puts the real screen's values here
 
   Platform();
 };

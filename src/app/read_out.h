@@ -1,7 +1,7 @@
 #pragma once
 // The settings toolbar's read-out of the selected node or link, as the
-// editing handlers ask for it. The base class shows nothing, so the editing
-// works before (and without) a read-out.
+// editing handlers and start-up ask for it. The base class shows nothing,
+// so the editing works before (and without) a read-out.
 #include <cstdint>
 
 namespace kelvane {
@@ -13,6 +13,9 @@ class ReadOut {
   virtual ~ReadOut() = default;
   virtual void DisplayNodeData(Kelvane&, int32_t /*i*/) {}
   virtual void DisplayLinkData(Kelvane&, int32_t /*i*/) {}
+  // Shows the direction and speed buttons (Status true) or the x and y
+  // velocity buttons of the initial node settings.
+  virtual void DisplayInitialNodeSettings(Kelvane&, bool /*Status*/) {}
 
   static ReadOut& Nothing() {
     static ReadOut none;

@@ -1,16 +1,38 @@
 #pragma once
-// The main window's outer geometry in twips and its state. Changing the
-// size or state from code raises the resize event, as the user's change does.
+// A window's outer geometry in twips and its state. Changing the size or
+// state from code raises the resize event, as the user's change does; the
+// first showing raises it too. While size limits are set, every size the
+// window is given is kept within them, as the windowing system does.
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace kelvane {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The room a window's frame takes around its client area, twips: the two
+// side borders across, the title bar and the borders down. The main
+// window's menu bar takes kMenuBarHeight more. The main window's layout
+// counts on these allowances, and the shell uses them to turn outer sizes
+// into client sizes.
+inline constexpr float kFrameWidth = 120;
+inline constexpr float kFrameHeight = 505;
+inline constexpr float kMenuBarHeight = 300;
+
+// The smallest outer size a window may take, twips.
+struct SizeLimits {
+  float MinWidth = 0, MinHeight = 0;
+
+  bool operator==(const SizeLimits&) const = default;
+};
+
 struct FormWindow {
   float Left = 0, Top = 0;
   float Width = 14235, Height = 4230;
   WindowState State = WindowState::Normal;
+  bool Visible = false;
+  std::optional<SizeLimits> Limits;
   std::function<void()> Resize;  // the resize event
 
   void Move(float left, float top, float width, float height) {
@@ -19,12 +41,22 @@ struct FormWindow {
     SetSize(width, height);
   }
   void SetSize(float width, float height) {
+    if (Limits) {
+      width = std::max(width, Limits->MinWidth);
+      height = std::max(height, Limits->MinHeight);
+    }
     Width = width;
     Height = height;
     if (Resize) Resize();
   }
   void SetState(WindowState s) {
     State = s;
+    if (Resize) Resize();
+  }
+  // Shows the window; the first showing lays it out.
+  void Show() {
+    if (Visible) return;
+    Visible = true;
     if (Resize) Resize();
   }
 };

@@ -9,6 +9,7 @@
 #include "model/selection.h"
 #include "model/tables.h"
 #include "numbers/number_text.h"
+#include "shell/name_order.h"
 #include "shell/project_file.h"
 #include "shell/project_name.h"
 
@@ -17,19 +18,6 @@ namespace kelvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// By name without regard to letter case, so that every file system gives
-// the same order; names equal but for case keep a fixed order too.
-bool NameBefore(const std::string& a, const std::string& b) {
-  auto key = [](std::string s) {
-    for (char& c : s) c = Lower(c);
-    return s;
-  };
-  const std::string ka = key(a), kb = key(b);
-  return ka != kb ? ka < kb : a < b;
-}
 
 // The names of the project files in the project folder. A name that could
 // not be opened (see ProjectNameProblem) is not listed.

@@ -1,0 +1,29 @@
+#include "commands/menu_commands.h"
+
+#include "app/kelvane.h"
+#include "shell/about_window.h"
+
+namespace kelvane {
+
+namespace {
+
+struct Handler {
+  const char* name;
+  void (*click)(Kelvane&);
+};
+
+constexpr Handler kHandlers[] = {
+    {"mnuAbout", mnuAbout_Click},
+};
+
+}  // namespace
+
+void MenuItemClick(Kelvane& app, const std::string& name) {
+  for (const Handler& h : kHandlers)
+    if (name == h.name) {
+      h.click(app);
+      return;
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,14 @@
+#pragma once
+// The menu bar's click handlers, reached by the name of the menu item.
+#include <string>
+
+namespace kelvane {
+
+struct Kelvane;
+
+// A click on the menu item `name` (or its shortcut): runs the item's click
+// handler. Top menus, separators and items whose commands are not built
+// yet do nothing.
+void MenuItemClick(Kelvane& app, const std::string& name);
+
+}  // namespace kelvane

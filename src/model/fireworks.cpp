@@ -1,0 +1,7 @@
+#include "model/fireworks.h"
+
+namespace kelvane {
+
+void timerFireWorks_Timer(Kelvane&) {}
+
+}  // namespace kelvane
