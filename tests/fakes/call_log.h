@@ -1,8 +1,8 @@
 #pragma once
 // A redraw and a read-out that draw nothing and log every call, in order,
 // in one list: "DisplayScene(X,Y)", "DrawPhaseManager(phase)", "ClearPath",
-// "DisplayNodeData(i)", "DisplayLinkData(i)", and "Cls" for a clear of the
-// drawing area's canvas.
+// "DisplayNodeData(i)", "DisplayLinkData(i)", "DisplayInitialNodeSettings(b)",
+// and "Cls" for a clear of the drawing area's canvas.
 #include <string>
 #include <vector>
 
@@ -34,6 +34,9 @@ class LoggingReadOut : public ReadOut {
   explicit LoggingReadOut(CallLog& log) : log_(log) {}
   void DisplayNodeData(Kelvane&, int32_t i) override { log_.push_back("DisplayNodeData(" + IntText(i) + ")"); }
   void DisplayLinkData(Kelvane&, int32_t i) override { log_.push_back("DisplayLinkData(" + IntText(i) + ")"); }
+  void DisplayInitialNodeSettings(Kelvane&, bool Status) override {
+    log_.push_back("DisplayInitialNodeSettings(" + BoolText(Status) + ")");
+  }
 
  private:
   CallLog& log_;

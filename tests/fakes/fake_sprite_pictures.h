@@ -13,8 +13,10 @@ class FakeSpritePictures : public SpritePictures {
  public:
   std::vector<PictureSize> sizes;
   std::vector<std::filesystem::path> notPictures;
+  std::vector<std::filesystem::path> tried;  // every file Load was given, in order
 
   bool Load(const std::filesystem::path& file) override {
+    tried.push_back(file);
     if (std::find(notPictures.begin(), notPictures.end(), file) != notPictures.end()) return false;
     sizes.push_back({480, 480});
     return true;
