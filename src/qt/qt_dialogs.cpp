@@ -1,0 +1,41 @@
+#include "qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kelvane::qt {
+
+namespace {
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+MsgBoxResult QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  if (beforeShow) beforeShow();
+  const bool cancel = (style & 0x0F) == vbOKCancel;
+  QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
+                  cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent_);
+  return box.exec() == QMessageBox::Ok ? vbOK : vbCancel;
+}
+
+std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+  if (beforeShow) beforeShow();
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
+                                             QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+  return ok ? text.toStdString() : std::string();
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+}  // namespace kelvane::qt
