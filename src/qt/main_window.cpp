@@ -103,6 +103,10 @@ MainWindow::MainWindow(Kelvane& app, const QtSpritePictures& sprites, TwipsPerPi
   lstSaved_->setEditable(true);
   lstSaved_->setInsertPolicy(QComboBox::NoInsert);
   lstSaved_->setCompleter(nullptr);
+  // The list box opens a project only when the user picks an entry: typing
+  // a listed name and leaving the field, or pressing Enter, must not.
+  QObject::disconnect(lstSaved_->lineEdit(), SIGNAL(editingFinished()), lstSaved_, nullptr);
+  QObject::disconnect(lstSaved_->lineEdit(), SIGNAL(returnPressed()), lstSaved_, nullptr);
   lstSaved_->setFixedSize(PxSize(1335, 315, twips));
   lstSaved_->lineEdit()->installEventFilter(this);
   lstSprites_ = new QComboBox(client_);
@@ -114,10 +118,11 @@ MainWindow::MainWindow(Kelvane& app, const QtSpritePictures& sprites, TwipsPerPi
   strip_ = std::make_unique<SpriteStripView>(ui.Frame1, ui.imgSprite, ui.HScroll1, sprites, twips, client_);
   BuildStatusBar();
   WireEvents();
-  hide();
+  SyncSmallWindows();
 }
 
 MainWindow::~MainWindow() {
+  closed_ = true;  // widgets going away raise signals; none may reach the core
   delete about_;
   delete path_;
 }
@@ -377,24 +382,19 @@ void MainWindow::SyncSmallWindows() {
     about_ = nullptr;
   }
 
+  // The node-path window lives as long as this one, so that its surface
+  // is there whenever the core plots; "destroyed" is the core's state.
   PathWindow& path = app.ui.frmPath;
-  if (path.Loaded && !path_) {
+  if (!path_) {
     path_ = new PathView(path, twips_, &sprites_, this);
     path_->onClick = [this, &app] { Deliver([&app] { frmPath_Form_Click(app); }); };
     path_->onClose = [this, &app] {
       if (app.ui.frmPath.Loaded) Deliver([&app] { frmPath_Form_Unload(app); });
     };
   }
-  if (path_) {
-    path_->Sync();
-    const bool show = path.Loaded && path.window.Visible;
-    if (path_->isVisible() != show) path_->setVisible(show);
-    if (!path.Loaded) {
-      path_->onClose = nullptr;
-      path_->deleteLater();
-      path_ = nullptr;
-    }
-  }
+  path_->Sync();
+  const bool show = path.Loaded && path.window.Visible;
+  if (path_->isVisible() != show) path_->setVisible(show);
 }
 
 }  // namespace kelvane::qt

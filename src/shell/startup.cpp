@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <filesystem>
+
 #include "app/kelvane.h"
 #include "model/selection.h"
 #include "numbers/number_text.h"
@@ -8,6 +10,7 @@
 #include "shell/path_window.h"
 #include "shell/project_file.h"
 #include "shell/project_list.h"
+#include "shell/project_name.h"
 #include "shell/settings.h"
 #include "shell/size_limits.h"
 #include "shell/sprite_files.h"
@@ -80,8 +83,11 @@ void Form_Load(Kelvane& app) {
 void Form_Unload(Kelvane& app) {
   // 1. No size limit while the settings and the model are written.
   if (app.HookInstalled) RemoveSizeLimits(app);
-  // 2. to 4.
+  // 2. to 4. A project folder that has gone missing is made again, so
+  // that the model of this run is not lost.
   Settings(app, "save");
+  std::error_code ec;
+  std::filesystem::create_directories(ProjectFolder(app), ec);
   SaveFile(app, "resume");
   // 5. The small windows, About first.
   if (app.ui.frmAbout.Loaded) frmAbout_Form_Unload(app);

@@ -265,6 +265,15 @@ TEST_F(StartUp, ShutDownSavesTheSettingsThenResumeThenClosesTheSmallWindows) {
   EXPECT_FALSE(app.ui.menu.mnuDisplayPath.Checked);
 }
 
+TEST_F(StartUp, ShutDownMakesAMissingProjectFolderAgain) {
+  Form_Load(app);
+  AddNode(app, 500, 500);
+  fs::remove_all(zoo());
+  Form_Unload(app);
+  EXPECT_TRUE(fs::exists(zoo() / "resume.bot"));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(StartUp, TheNextStartReopensTheModelAndTheSettingsOfTheLastClose) {
   Form_Load(app);
   const int32_t a = AddNode(app, 2000, 1000), b = AddNode(app, 2600, 1000);
