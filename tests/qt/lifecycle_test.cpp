@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <cstdlib>
 
 #include "fakes/model_builder.h"
 #include "qt/picture_widget.h"
@@ -100,6 +101,21 @@ TEST_F(ProgramTest, SpritesAreListedAndShownAsThumbnails) {
   EXPECT_EQ(strip->thumbnail(2)->geometry(), QRect(35, 10, 32, 32));  // 530 twips on
   EXPECT_FALSE(strip->thumbnail(0)->isVisible());
   EXPECT_EQ(strip->scrollBar()->maximum(), 1);
+}
+
+TEST_F(ProgramTest, TheExampleSpritesArePicturesOnAClearGround) {
+  ASSERT_EQ(std::system(("'" KELVANE_EXAMPLES "' '" + folder.path().string() + "'").c_str()), 0);
+  int pictures = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path() / "sprites")) {
+    SCOPED_TRACE(entry.path().string());
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(entry.path().string())));
+    EXPECT_EQ(image.size(), QSize(24, 24));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(12, 12)), 255);
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 4);
 }
 
 }  // namespace

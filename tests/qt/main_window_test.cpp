@@ -117,8 +117,12 @@ TEST_F(ProgramTest, TheDrawingAreaTakesWhatThePanelsLeave) {
     EXPECT_EQ(w.drawingArea()->width(), Px(W - 120, 15));
     EXPECT_EQ(w.panel(5)->text().toStdString(), "H: " + std::to_string(static_cast<int>(H) - c.allowance) + "     W: 15900");
     EXPECT_EQ(w.phaseStrip()->isVisible(), c.phase);
-    if (c.phase) EXPECT_EQ(w.phaseStrip()->y(), Px(H - 2055, 15));
-    if (c.browser) EXPECT_EQ(w.spriteStrip()->scrollBar()->y(), Px(H - (c.phase ? 2310 : 1410), 15));
+    if (c.phase) {
+      EXPECT_EQ(w.phaseStrip()->y(), Px(H - 2055, 15));
+    }
+    if (c.browser) {
+      EXPECT_EQ(w.spriteStrip()->scrollBar()->y(), Px(H - (c.phase ? 2310 : 1410), 15));
+    }
     // The lowest control ends where the status bar begins, give or take
     // the layout's rounding.
     int lowest = w.drawingArea()->geometry().bottom();
