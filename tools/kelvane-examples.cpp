@@ -66,6 +66,7 @@ constexpr int32_t kRed = 0x2020D0, kBlue = 0xC04010, kGreen = 0x30A030, kDark = 
 void BouncingLattice(Builder& b) {
   b.app.world.LeftWind = 1;
   b.app.world.Bounce = 0.85f;
+  b.app.world.Viscosity = 0.2f;  // keeps its fall slow enough to stay in shape in a tall window
   constexpr int kCols = 4, kRows = 3, kStep = 350;
   int32_t id[kRows][kCols];
   for (int r = 0; r < kRows; ++r)

@@ -59,16 +59,22 @@ QStringList ItemsOf(const QComboBox& box) {
 void SyncList(QComboBox& box, const ListBox& list) {
   const QSignalBlocker block(box);
   const QStringList items = ItemsOf(list);
+  bool newText = false;
   if (ItemsOf(box) != items) {
     box.clear();
     box.addItems(items);
+    newText = true;
   }
   const int index = list.ListIndex < list.ListCount() ? list.ListIndex : -1;
-  if (box.currentIndex() != index) box.setCurrentIndex(index);
+  if (box.currentIndex() != index) {
+    box.setCurrentIndex(index);
+    newText = true;
+  }
   if (box.isEditable() && box.lineEdit()->text() != Q(list.Text)) {
     box.setEditText(Q(list.Text));
-    box.lineEdit()->setCursorPosition(0);  // a long name shows its start
+    newText = true;
   }
+  if (newText && box.isEditable()) box.lineEdit()->setCursorPosition(0);  // a long name shows its start
   QPalette pal = box.palette();
   if (pal.color(QPalette::Base) != ColourOf(list.BackColor)) {
     pal.setColor(QPalette::Base, ColourOf(list.BackColor));
