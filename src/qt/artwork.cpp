@@ -37,6 +37,15 @@ void DrawLattice(QPainter& p) {
     for (const QPointF& n : row) p.drawEllipse(n, 4, 4);
 }
 
+void Write(QPainter& p, QPointF at, const char* text, int pixels, bool bold, QColor color) {
+  QFont font = p.font();
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  p.setFont(font);
+  p.setPen(color);
+  p.drawText(at, text);
+}
+
 }  // namespace
 
 QImage AboutBanner() {
@@ -51,18 +60,8 @@ QImage AboutBanner() {
   p.setPen(QPen(QColor(120, 120, 120), 2));
   p.drawLine(0, 104, 431, 104);
   DrawLattice(p);
-  QFont title = p.font();
-  title.setPixelSize(40);
-  title.setBold(true);
-  p.setFont(title);
-  p.setPen(QColor(20, 40, 110));
-  p.drawText(QPointF(18, 52), "Kelvane");
-  QFont line = p.font();
-  line.setPixelSize(13);
-  line.setBold(false);
-  p.setFont(line);
-  p.setPen(QColor(60, 60, 60));
-  p.drawText(QPointF(20, 76), "Mass-spring structures, built and set in motion");
+  Write(p, QPointF(18, 52), "Kelvane", 40, true, QColor(20, 40, 110));
+  Write(p, QPointF(20, 76), "Mass-spring structures in motion", 13, false, QColor(60, 60, 60));
   return image;
 }
 

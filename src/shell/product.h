@@ -22,6 +22,6 @@ inline std::string VersionText() {
 }
 
 // The notice at the start of the About window's status line.
-inline constexpr const char* kAboutNotice = "Kelvane: springs, masses and motion. Free to use and share.";
+inline constexpr const char* kAboutNotice = "Kelvane is free to use and to share.";
 
 }  // namespace kelvane
