@@ -333,7 +333,10 @@ void MainWindow::Sync() {
   picS_->SyncGeometry();
   picPhase_->SyncGeometry();
   strip_->Sync();
-  if (ui.frmMain.Visible && !isVisible() && !closed_) show();
+  if (ui.frmMain.Visible && !isVisible() && !closed_) {
+    show();
+    picS_->setFocus();  // the shortcuts act on the model from the start
+  }
   SyncSmallWindows();
   syncing_ = false;
   if (geometryPending_ && !busy_) {

@@ -26,6 +26,9 @@ PictureWidget::PictureWidget(Picture& picture, TwipsPerPixel twips, const QtSpri
   canvas_.Changed = [this] { update(); };
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A click takes the keyboard focus from the project list's text field,
+  // so that the menu shortcuts Del and Shift+Del reach the menu again.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 PictureWidget::~PictureWidget() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -158,6 +159,30 @@ TEST_F(ProgramTest, MaximisingFillsTheScreenFromItsCorner) {
   Start();
   EXPECT_EQ(window().pos(), QPoint(80, 80));
   EXPECT_FALSE(window().isMaximized());
+}
+
+TEST_F(ProgramTest, DelReachesTheMenuUnlessTheProjectNameIsBeingEdited) {
+  Start();
+  MainWindow& w = window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QSignalSpy removeNodes(w.menuItem("mnuRemoveNodes"), &QAction::triggered);
+  QSignalSpy removeLinks(w.menuItem("mnuRemoveLinks"), &QAction::triggered);
+  EXPECT_TRUE(w.drawingArea()->hasFocus());
+  QTest::keyClick(w.drawingArea(), Qt::Key_Delete);
+  QTest::keyClick(w.drawingArea(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(removeNodes.count(), 1);
+  EXPECT_EQ(removeLinks.count(), 1);
+
+  QLineEdit* edit = w.projectList()->lineEdit();
+  edit->setFocus();
+  edit->setCursorPosition(0);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(removeNodes.count(), 1);
+  EXPECT_EQ(edit->text(), "o file found");
+
+  QTest::mouseClick(w.drawingArea(), Qt::LeftButton, {}, QPoint(300, 100));
+  EXPECT_TRUE(w.drawingArea()->hasFocus());
 }
 
 TEST_F(ProgramTest, TheTimersFollowTheClocks) {
