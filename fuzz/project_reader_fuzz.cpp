@@ -38,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string first = Written(app);
   kelvane::Kelvane again;
   again.ui.lstSprites.Items = app.ui.lstSprites.Items;
+  // The global line stores the drawing area's size, which the window option
+  // may have changed while reading (the resize lays the window out again).
+  again.ui.picS.Width = app.ui.picS.Width;
+  again.ui.picS.Height = app.ui.picS.Height;
   std::istringstream in2(first);
   const kelvane::ProjectReadResult r2 = kelvane::ReadProject(again, in2);
   Check(r2.recognised && r2.damagedLines == 0);

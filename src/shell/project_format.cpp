@@ -72,6 +72,20 @@ void AppendFileText(std::string& out, std::string_view utf8) {
     if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
 }
 
+// A text field of a record line: as above, and with no separator of its
+// own, which would shift every later field. A " : " inside the text (or a
+// " :" at its end, which the next separator would complete) has its colon
+// written as ";"; this is the one change a stored text can undergo.
+void AppendFieldText(std::string& out, std::string_view utf8) {
+  const size_t start = out.size();
+  AppendFileText(out, utf8);
+  for (size_t i = start + 1; i < out.size(); ++i) {
+    const bool blankBefore = out[i - 1] == ' ';
+    const bool blankAfterOrEnd = i + 1 == out.size() || out[i + 1] == ' ';
+    if (out[i] == ':' && blankBefore && blankAfterOrEnd) out[i] = ';';
+  }
+}
+
 template <typename R, size_t N>
 void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<RecordField<R>, N>& fields,
                   char sep) {
@@ -82,7 +96,7 @@ void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<
       case FieldKind::Bool: out += r.*f.b ? std::string_view("True") : std::string_view("False"); break;
       case FieldKind::Long: AppendIntText(out, r.*f.l); break;
       case FieldKind::Single: AppendSingleText(out, r.*f.f, sep); break;
-      case FieldKind::Text: AppendFileText(out, r.*f.s); break;
+      case FieldKind::Text: AppendFieldText(out, r.*f.s); break;
     }
   }
 }

@@ -161,6 +161,26 @@ TEST(ProjectFormat, WritesTextsInTheCodePageWithoutLineBreaks) {
   EXPECT_NE(text.find(" : line break\r\n"), std::string::npos);
 }
 
+TEST(ProjectFormat, ATextNeverCarriesTheSeparator) {
+  // A separator inside a text (also one made by a line break, or a " :" that
+  // the next separator would complete) would shift every later field.
+  Kelvane app;
+  NodeRecord n = WorkedNode();
+  n.Res4 = "a : b\r: c";
+  n.Res8 = "end :";
+  n.Res5 = 7;
+  app.model.Nodes.push_back(n);
+  const std::string text = Written(app);
+  Kelvane again;
+  const ProjectReadResult r = Read(again, text);
+  EXPECT_EQ(r.damagedLines, 0);
+  ASSERT_EQ(UBound(again.model.Nodes), 1);
+  EXPECT_EQ(again.model.Nodes[1].Res4, "a ; b ; c");
+  EXPECT_EQ(again.model.Nodes[1].Res8, "end ;");
+  EXPECT_EQ(again.model.Nodes[1].Res5, 7);
+  EXPECT_EQ(Written(again), text);
+}
+
 TEST(ProjectFormat, ReadsSectionsInAnyOrderAndSkipsWhatIsNoRecord) {
   const std::string link = "7 : True : 2 : 1 : 10 : 10 : 5 : False : 0 : 0.2 : False : 0 : 0 : False : 0 : 0 : False";
   Kelvane app;
