@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/count_panels.h"
 #include "app/kelvane.h"
 #include "display/colors.h"
 #include "display/grid.h"
@@ -197,7 +198,7 @@ void DisplayScene(Kelvane& app, float X, float Y) {
   if (bar.Down("sprite") && (menu.mnuAllowSprites.Checked || running)) ShowImages(app);
   if (app.run.AnimationTime == 0 && menu.mnuDisplayAngleManager.Checked) DrawPhaseManager(app, 0);
   EnableSettingsButtons(app);
-  app.ui.StatusBar1.Panel(4) = "Time: " + TimeText(app.run.AnimationTime, app.DecimalSeparator);
+  ShowAnimationTime(app);
 }
 
 }  // namespace kelvane

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "app/count_panels.h"
 #include "app/kelvane.h"
 #include "model/boundaries.h"
 #include "model/geometry.h"
-#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
 // Every expression is evaluated in double and stored as float (sng); node
@@ -241,7 +241,7 @@ void CalculatePositions(Kelvane& app) {
   }
 
   // 5. Time panel.
-  app.ui.StatusBar1.Panel(4) = "Time: " + TimeText(run.AnimationTime, app.DecimalSeparator);
+  ShowAnimationTime(app);
 
   // 6. and 7. Link forces.
   const NodeSurvey survey = SurveyNodes(m);

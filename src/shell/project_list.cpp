@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/count_panels.h"
 #include "app/kelvane.h"
 #include "model/selection.h"
 #include "model/tables.h"
-#include "numbers/number_text.h"
 #include "shell/name_order.h"
 #include "shell/project_file.h"
 #include "shell/project_name.h"
@@ -62,8 +62,8 @@ void lstSaved_Click(Kelvane& app) {
   ClearAnimation(app);
   if (chosen) {
     OpenFile(app, name);
-    app.ui.StatusBar1.Panel(1) = "Nodes: " + IntText(UsedNodes(app.model));
-    app.ui.StatusBar1.Panel(2) = "Links: " + IntText(UsedLinks(app.model));
+    ShowNodeCount(app);
+    ShowLinkCount(app);
   }
   NoSelections(app.sel);
   app.DisplayScene(-1, -1);
