@@ -37,6 +37,7 @@ class StderrDialogs : public kelvane::Dialogs {
   }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
   void Beep() override {}
+  int32_t SelectColor() override { return -1; }
 };
 
 int Usage(const std::string& why) {

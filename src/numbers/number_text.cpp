@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "numbers/rounding.h"
+
 namespace kelvane {
 
 namespace {
@@ -114,7 +116,7 @@ std::string OneDecimalText(double v, char sep) { return FixedText(v, 1, 1, sep);
 
 std::string TwoDigitText(double v) { return FixedText(v, 0, 2, '.'); }
 
-double Val(std::string_view text) {
+double Val(std::string_view text, char decimalMark) {
   std::string s;
   s.reserve(text.size());
   for (char c : text)
@@ -150,7 +152,7 @@ double Val(std::string_view text) {
     ++intDigits;
   }
   std::string fraction;
-  if (i < s.size() && s[i] == '.') {
+  if (i < s.size() && (s[i] == '.' || s[i] == decimalMark)) {
     ++i;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') fraction += s[i++];
   }
@@ -184,6 +186,15 @@ double Val(std::string_view text) {
     }
   }
   return negative ? -value : value;
+}
+
+std::optional<float> SingleAnswer(std::string_view answer, char decimalMark) {
+  if (answer.empty()) return std::nullopt;
+  // Beyond the float range (from FLT_MAX plus half a unit up) the value
+  // would round to an infinity.
+  const double d = Val(answer, decimalMark);
+  if (!(std::fabs(d) < 0x1.ffffffp127)) return std::nullopt;
+  return sng(d);
 }
 
 }  // namespace kelvane

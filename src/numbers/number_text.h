@@ -3,6 +3,7 @@
 // lenient reading of typed numbers. Everything here is independent of the C
 // locale; the user's decimal separator is passed in.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,15 @@ std::string TwoDigitText(double v);
 // feeds are skipped wherever they stand; then a sign, digits, one ".", an
 // exponent introduced by E or D; or "&H"/"&O" with a hexadecimal or octal
 // whole number. Reading stops at the first character that does not fit; no
-// number reads as 0. The decimal mark is always ".". A magnitude beyond the
-// double range reads as an infinity.
-double Val(std::string_view text);
+// number reads as 0. The decimal mark is "."; a typed answer also takes the
+// separator of the user's locale (decimalMark), since the default texts of
+// the dialogs are written with it. A magnitude beyond the double range reads
+// as an infinity.
+double Val(std::string_view text, char decimalMark = '.');
+
+// A typed answer stored as a single: none for an empty answer, and none for
+// one whose value is not finite in single precision ("1e39"), which is then
+// treated as if nothing had been typed.
+std::optional<float> SingleAnswer(std::string_view answer, char decimalMark);
 
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #pragma once
 // Message boxes, input boxes and the beep.
+#include <cstdint>
 #include <string>
 
 namespace kelvane {
@@ -21,15 +22,19 @@ class Dialogs {
   virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
   virtual void Beep() = 0;
+  // The colour dialog: the chosen colour (red in the low byte), or -1 when
+  // it was cancelled or failed. Each call starts with fresh custom colours.
+  virtual int32_t SelectColor() = 0;
 };
 
-// Dialogs that show nothing: every message box is answered OK and every
-// input box is cancelled.
+// Dialogs that show nothing: every message box is answered OK, every
+// input box and colour dialog is cancelled.
 class SilentDialogs : public Dialogs {
  public:
   MsgBoxResult MsgBox(const std::string&, int, const std::string&) override { return vbOK; }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
   void Beep() override {}
+  int32_t SelectColor() override { return -1; }
   static SilentDialogs& Instance() {
     static SilentDialogs d;
     return d;

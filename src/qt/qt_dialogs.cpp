@@ -1,6 +1,7 @@
 #include "qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -37,5 +38,14 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
+
+int32_t QtDialogs::SelectColor() {
+  if (beforeShow) beforeShow();
+  // Custom colours are not kept from one call to the next.
+  for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(Qt::white));
+  const QColor c = QColorDialog::getColor(QColor(0, 0, 0), parent_);
+  if (!c.isValid()) return -1;
+  return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 }  // namespace kelvane::qt

@@ -16,6 +16,7 @@ class QtDialogs : public Dialogs {
   MsgBoxResult MsgBox(const std::string& prompt, int style, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
   void Beep() override;
+  int32_t SelectColor() override;
 
   // Runs before a dialog opens, so that the window behind it shows the
   // state of that moment.

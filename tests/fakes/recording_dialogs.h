@@ -1,5 +1,6 @@
 #pragma once
 // Dialogs that remember every message box and answer OK.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class RecordingDialogs : public Dialogs {
   }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
   void Beep() override {}
+  int32_t SelectColor() override { return -1; }
 };
 
 }  // namespace kelvane::testing

@@ -74,6 +74,20 @@ TEST(NumberText, LenientReading) {
   EXPECT_LT(Val("-1E99999999999"), -1e308);
 }
 
+TEST(NumberText, TypedAnswersTakeTheLocalesSeparatorAndStayFinite) {
+  EXPECT_EQ(Val("2,5", ','), 2.5);   // the default text of a dialog in a comma locale
+  EXPECT_EQ(Val("2.5", ','), 2.5);   // "." is still the decimal mark
+  EXPECT_EQ(Val("1,234.5", ','), 1.234);
+  struct Case {
+    const char* text;
+    std::optional<float> v;
+  } cases[] = {
+      {"", std::nullopt},      {"1e39", std::nullopt}, {"-1e999", std::nullopt}, {"3.4028236e38", std::nullopt},
+      {"3.4028234e38", 3.4028234e38f}, {"abc", 0.0f}, {" ", 0.0f}, {"0,1", 0.1f}, {"1e-50", 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SingleAnswer(c.text, ','), c.v) << c.text;
+}
+
 TEST(Rounding, NearestIntegerTiesToEvenAndSaturates) {
   struct Case {
     double v;
