@@ -1,6 +1,8 @@
 #include "commands/menu_commands.h"
 
 #include "app/kelvane.h"
+#include "commands/links_menu.h"
+#include "commands/nodes_menu.h"
 #include "shell/about_window.h"
 
 namespace kelvane {
@@ -13,6 +15,32 @@ struct Handler {
 };
 
 constexpr Handler kHandlers[] = {
+    // Bulk edits of the Nodes, Links and Sprites menus.
+    {"mnuRemoveNodes", mnuRemoveNodes_Click},
+    {"mnuRemoveFreeNodes", mnuRemoveFreeNodes_Click},
+    {"mnuResetAllNodes", mnuResetAllNodes_Click},
+    {"mnuResetSprites", mnuResetSprites_Click},
+    {"mnuUnlockAll", mnuUnlockAll_Click},
+    {"mnuResetMass", mnuResetMass_Click},
+    {"mnuResetGravity", mnuResetGravity_Click},
+    {"mnuResetRotationalForces", mnuResetRotationalForces_Click},
+    {"mnuResetInitial", mnuResetInitial_Click},
+    {"mnuResetVelocity", mnuResetVelocity_Click},
+    {"mnuLockAll", mnuLockAll_Click},
+    {"mnuRemoveLinks", mnuRemoveLinks_Click},
+    {"mnuResetAllLinks", mnuResetAllLinks_Click},
+    {"mnuClearAnimators", mnuClearAnimators_Click},
+    {"mnuResetK", mnuResetK_Click},
+    {"mnuResetAngle", mnuResetAngle_Click},
+    {"mnuResetForce", mnuResetForce_Click},
+    {"mnuResetBarriers", mnuResetBarriers_Click},
+    {"mnuSetLinkK", mnuSetLinkK_Click},
+    {"mnuDoubleK", mnuDoubleK_Click},
+    {"mnuHalfK", mnuHalfK_Click},
+    {"mnuSetLinkF", mnuSetLinkF_Click},
+    {"mnuDoubleF", mnuDoubleF_Click},
+    {"mnuHalveF", mnuHalveF_Click},
+    {"mnuRandomNodes", mnuRandomNodes_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 
