@@ -87,7 +87,7 @@ TEST(SnapToPhaseGrid, ReadsTheAngleAtAPosition) {
     const std::optional<float> angle = SnapToPhaseGrid(c.P, c.W, 22.5f, c.snap);
     ASSERT_EQ(angle.has_value(), c.angle.has_value());
     if (angle) {
-      EXPECT_FLOAT_EQ(*angle, *c.angle);
+      EXPECT_EQ(*angle, *c.angle);
     }
   }
 }
