@@ -1,7 +1,8 @@
 #pragma once
 // The sprite browser and the sprite list: giving the selected node a
 // sprite. Index is a thumbnail's element number, which is its sprite's list
-// index. The browser's commands are not built yet: the handlers do nothing.
+// index. The list's click handler does the giving; a thumbnail click only
+// chooses the list entry (which raises that handler) and redraws.
 namespace kelvane {
 
 struct Kelvane;
