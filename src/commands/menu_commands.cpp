@@ -1,6 +1,10 @@
 #include "commands/menu_commands.h"
 
 #include "app/kelvane.h"
+#include "editing/duplicates.h"
+#include "editing/midpoint_node.h"
+#include "editing/ring_builders.h"
+#include "editing/road_barrier.h"
 #include "shell/about_window.h"
 
 namespace kelvane {
@@ -13,6 +17,16 @@ struct Handler {
 };
 
 constexpr Handler kHandlers[] = {
+    // Structures, and the road of the Barriers menu
+    {"mnuDuplicateNode", mnuDuplicateNode_Click},
+    {"mnuDuplicateObject", mnuDuplicateObject_Click},
+    {"mnuCreateNodeAtMidpoint", mnuCreateNodeAtMidpoint_Click},
+    {"mnuCreateNodeRing", mnuCreateNodeRing_Click},
+    {"mnuCreateConnectedNodeRing", mnuCreateConnectedNodeRing_Click},
+    {"mnuCreateConnectedNodeRingWithSpokes", mnuCreateConnectedNodeRingWithSpokes_Click},
+    {"mnuCreateConnectedNodeRingWithSpokesNo", mnuCreateConnectedNodeRingWithSpokesNo_Click},
+    {"mnuCreateConnectedNodeRingWithLongSpokes", mnuCreateConnectedNodeRingWithLongSpokes_Click},
+    {"mnuCreateRoad", mnuCreateRoad_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 
