@@ -1,5 +1,6 @@
 #include "editing/duplicates.h"
 
+#include <new>
 #include <vector>
 
 #include "app/kelvane.h"
@@ -18,10 +19,13 @@ bool ShiftFits(const NodeRecord& n, float grid) {
   return FitsLong(n.X + static_cast<double>(grid)) && FitsLong(n.Y + static_cast<double>(grid));
 }
 
-NodeRecord Shifted(NodeRecord n, float grid) {
-  n.X = ToLong(n.X + static_cast<double>(grid));
-  n.Y = ToLong(n.Y + static_cast<double>(grid));
-  return n;
+// Appends the copy of node i; the room for it is reserved.
+void AppendCopy(std::vector<NodeRecord>& nodes, int32_t i, float grid) {
+  const int32_t x = ToLong(nodes[i].X + static_cast<double>(grid));
+  const int32_t y = ToLong(nodes[i].Y + static_cast<double>(grid));
+  nodes.push_back(nodes[i]);
+  nodes.back().X = x;
+  nodes.back().Y = y;
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ void mnuDuplicateNode_Click(Kelvane& app) {
     RefuseBuild(app, kNoRoom);
     return;
   }
-  m.Nodes.push_back(Shifted(m.Nodes[i], grid));
+  AppendCopy(m.Nodes, i, grid);
   SelectBuilt(app, UBound(m.Nodes), "Duplicate node created!");
 }
 
@@ -57,39 +61,39 @@ void mnuDuplicateObject_Click(Kelvane& app) {
     RefuseBuild(app, kSelectNode);
     return;
   }
-  MarkConnectedNodes(m, sel.iSel, sel.iSelLink);
+  const MarkedCount marked = MarkConnectedNodes(m, sel.iSel, sel.iSelLink);
   const float grid = app.world.GridSize;
   const int32_t N0 = UBound(m.Nodes);
   const int32_t L0 = UBound(m.Links);
-  std::vector<int32_t> copyOf(static_cast<size_t>(N0) + 1, 0);  // 0: not copied
-  int32_t next = N0;
-  for (int32_t i = 1; i <= N0; ++i) {
-    const NodeRecord& n = m.Nodes[i];
-    if (!n.Used || !n.Res3) continue;
-    if (!ShiftFits(n, grid)) {
-      RefuseBuild(app, kBeyondPositions);
-      return;
-    }
-    copyOf[i] = ++next;
-  }
-  auto copied = [&](int32_t end) { return end >= 1 && end <= N0 && copyOf[end] != 0; };
-  int64_t links = 0;
-  for (int32_t j = 1; j <= L0; ++j) {
-    const LinkRecord& l = m.Links[j];
-    links += l.Used && l.Res3 && copied(l.N1) && copied(l.N2);
-  }
-  if (!MakeRoom(m, next - N0, links)) {
+  std::vector<int32_t> copyOf;  // 0: not copied
+  try {
+    copyOf.assign(static_cast<size_t>(N0) + 1, 0);
+  } catch (const std::bad_alloc&) {
     RefuseBuild(app, kNoRoom);
     return;
   }
-  for (int32_t i = 1; i <= N0; ++i)
-    if (copyOf[i] != 0) m.Nodes.push_back(Shifted(m.Nodes[i], grid));
+  // The marks count every copy there can be.
+  if (!MakeRoom(m, marked.nodes, marked.links)) {
+    RefuseBuild(app, kNoRoom);
+    return;
+  }
+  for (int32_t i = 1; i <= N0; ++i) {
+    if (!m.Nodes[i].Used || !m.Nodes[i].Res3) continue;
+    if (!ShiftFits(m.Nodes[i], grid)) {
+      m.Nodes.resize(static_cast<size_t>(N0) + 1);  // takes back the copies made so far
+      RefuseBuild(app, kBeyondPositions);
+      return;
+    }
+    copyOf[i] = UBound(m.Nodes) + 1;
+    AppendCopy(m.Nodes, i, grid);
+  }
+  auto copied = [&](int32_t end) { return end >= 1 && end <= N0 && copyOf[end] != 0; };
   for (int32_t j = 1; j <= L0; ++j) {
-    const LinkRecord& l = m.Links[j];
-    if (!l.Used || !l.Res3 || !copied(l.N1) || !copied(l.N2)) continue;
-    LinkRecord copy = l;
-    copy.N1 = copyOf[l.N1];
-    copy.N2 = copyOf[l.N2];
+    if (!m.Links[j].Used || !m.Links[j].Res3) continue;
+    LinkRecord copy = m.Links[j];
+    if (!copied(copy.N1) || !copied(copy.N2)) continue;
+    copy.N1 = copyOf[copy.N1];
+    copy.N2 = copyOf[copy.N2];
     m.Links.push_back(copy);
   }
   SelectBuilt(app, UBound(m.Nodes), "Duplicate object created!");

@@ -44,12 +44,14 @@ using Position = std::pair<int32_t, int32_t>;
 // 32-bit range.
 bool RingPositions(const Kelvane& app, int32_t iCentre, int32_t n, int32_t r, std::vector<Position>& out) {
   const float step = sng(6.283 / n);
+  const float grid = app.world.GridSize;
+  const bool snap = app.ui.Toolbar1.Down("snap");  // looked up once, not per coordinate
   out.reserve(n);
   for (int32_t k = 0; k < n; ++k) {
     const NodeRecord& centre = app.model.Nodes[iCentre];
     const double t = static_cast<double>(step) * k;
-    const double x = SnapToGrid(app, sng(centre.X + r * std::sin(t)));
-    const double y = SnapToGrid(app, sng(centre.Y + r * std::cos(t)));
+    const double x = SnapToGrid(sng(centre.X + r * std::sin(t)), grid, snap);
+    const double y = SnapToGrid(sng(centre.Y + r * std::cos(t)), grid, snap);
     if (!FitsLong(x) || !FitsLong(y)) return false;
     out.emplace_back(ToLong(x), ToLong(y));
   }
