@@ -1,6 +1,7 @@
 #include "editing/ring_builders.h"
 
 #include <cmath>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -134,7 +135,14 @@ void BuildRing(Kelvane& app, const Variant& v) {
   }
   const int32_t n = a.n;
   std::vector<Position> positions;
-  if (!RingPositions(app, iCentre, n, a.r, positions)) {
+  bool fits;
+  try {
+    fits = RingPositions(app, iCentre, n, a.r, positions);
+  } catch (const std::bad_alloc&) {
+    RefuseBuild(app, kNoRoom);
+    return;
+  }
+  if (!fits) {
     RefuseBuild(app, kBeyondPositions);
     return;
   }

@@ -177,7 +177,9 @@ TEST_F(RingBuilders, LongSpokesOfAnOddRingNeverPassTheRing) {
   EXPECT_EQ(Link(11).N2, 10);
   EXPECT_EQ(Link(12), LinkRecord{});
   for (int32_t j = 1; j <= 12; ++j)
-    if (Link(j).Used) EXPECT_LE(Link(j).N2, 11) << j;
+    if (Link(j).Used) {
+      EXPECT_LE(Link(j).N2, 11) << j;
+    }
 }
 
 TEST_F(RingBuilders, SmallRingsAndSnapping) {
@@ -247,7 +249,9 @@ TEST(RingAnswer, ReadsEachPartLenientlyAndRoundsToEven) {
       EXPECT_EQ(a.n, c.n);
       EXPECT_EQ(a.r, c.r);
     }
-    if (c.outcome == RingAnswer::Refuse) EXPECT_FALSE(a.message.empty());
+    if (c.outcome == RingAnswer::Refuse) {
+      EXPECT_FALSE(a.message.empty());
+    }
   }
 }
 
