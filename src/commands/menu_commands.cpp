@@ -3,6 +3,10 @@
 #include "app/kelvane.h"
 #include "commands/links_menu.h"
 #include "commands/nodes_menu.h"
+#include "editing/duplicates.h"
+#include "editing/midpoint_node.h"
+#include "editing/ring_builders.h"
+#include "editing/road_barrier.h"
 #include "shell/about_window.h"
 
 namespace kelvane {
@@ -41,6 +45,16 @@ constexpr Handler kHandlers[] = {
     {"mnuDoubleF", mnuDoubleF_Click},
     {"mnuHalveF", mnuHalveF_Click},
     {"mnuRandomNodes", mnuRandomNodes_Click},
+    // Structures, and the road of the Barriers menu
+    {"mnuDuplicateNode", mnuDuplicateNode_Click},
+    {"mnuDuplicateObject", mnuDuplicateObject_Click},
+    {"mnuCreateNodeAtMidpoint", mnuCreateNodeAtMidpoint_Click},
+    {"mnuCreateNodeRing", mnuCreateNodeRing_Click},
+    {"mnuCreateConnectedNodeRing", mnuCreateConnectedNodeRing_Click},
+    {"mnuCreateConnectedNodeRingWithSpokes", mnuCreateConnectedNodeRingWithSpokes_Click},
+    {"mnuCreateConnectedNodeRingWithSpokesNo", mnuCreateConnectedNodeRingWithSpokesNo_Click},
+    {"mnuCreateConnectedNodeRingWithLongSpokes", mnuCreateConnectedNodeRingWithLongSpokes_Click},
+    {"mnuCreateRoad", mnuCreateRoad_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 

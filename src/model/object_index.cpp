@@ -7,21 +7,24 @@ namespace kelvane {
 ObjectIndex::ObjectIndex(const Model& m) {
   const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
   offsets_.assign(nodeCount + 1, 0);
+  // One pass over the (large) link records; the rows are then filled from
+  // the compact list of their ends.
+  std::vector<std::pair<int32_t, int32_t>> ends;
+  ends.reserve(m.Links.size());
   auto valid = [&](int32_t n) { return n >= 0 && n < nodeCount; };
   for (size_t j = 1; j < m.Links.size(); ++j) {
     const LinkRecord& l = m.Links[j];
     if (!l.Used || !valid(l.N1) || !valid(l.N2)) continue;
+    ends.emplace_back(l.N1, l.N2);
     ++offsets_[l.N1 + 1];
     ++offsets_[l.N2 + 1];
   }
   for (int32_t i = 0; i < nodeCount; ++i) offsets_[i + 1] += offsets_[i];
   neighbours_.resize(offsets_[nodeCount]);
   std::vector<int32_t> fill(offsets_.begin(), offsets_.end() - 1);
-  for (size_t j = 1; j < m.Links.size(); ++j) {
-    const LinkRecord& l = m.Links[j];
-    if (!l.Used || !valid(l.N1) || !valid(l.N2)) continue;
-    neighbours_[fill[l.N1]++] = l.N2;
-    neighbours_[fill[l.N2]++] = l.N1;
+  for (const auto& [a, b] : ends) {
+    neighbours_[fill[a]++] = b;
+    neighbours_[fill[b]++] = a;
   }
   seen_.assign(nodeCount, 0);
 }

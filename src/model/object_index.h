@@ -52,18 +52,30 @@ class PieceFinder {
   std::vector<int32_t> size_;
 };
 
+// How many node and link slots (from 1 up) carry an object mark.
+struct MarkedCount {
+  int64_t nodes = 0;
+  int64_t links = 0;
+};
+
 // Sets the Res3 marks of the object that Collect or Pieces found: nodes of
 // the object, and every used link with an end among them. Marks of slots 1
 // and up outside the object are cleared.
 template <typename InObject>
-void SetObjectMarks(Model& m, InObject inObject) {
+MarkedCount SetObjectMarks(Model& m, InObject inObject) {
+  MarkedCount count;
   const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
-  for (int32_t i = 1; i < nodeCount; ++i) m.Nodes[i].Res3 = inObject(i);
+  for (int32_t i = 1; i < nodeCount; ++i) {
+    m.Nodes[i].Res3 = inObject(i);
+    count.nodes += m.Nodes[i].Res3;
+  }
   for (size_t j = 1; j < m.Links.size(); ++j) {
     LinkRecord& l = m.Links[j];
     l.Res3 = l.Used && ((l.N1 >= 0 && l.N1 < nodeCount && inObject(l.N1)) ||
                         (l.N2 >= 0 && l.N2 < nodeCount && inObject(l.N2)));
+    count.links += l.Res3;
   }
+  return count;
 }
 
 }  // namespace kelvane

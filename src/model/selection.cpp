@@ -51,13 +51,15 @@ void StepToNextUsed(const std::vector<T>& table, int32_t& index) {
 void NextNode(Kelvane& app) { StepToNextUsed(app.model.Nodes, app.sel.iSel); }
 void NextLink(Kelvane& app) { StepToNextUsed(app.model.Links, app.sel.iSelLink); }
 
-void MarkConnectedNodes(Model& m, int32_t& iSel, int32_t iSelLink) {
+MarkedCount MarkConnectedNodes(Model& m, int32_t& iSel, int32_t iSelLink) {
   if (iSel == -1 && InTable(m.Links, iSelLink)) iSel = m.Links[iSelLink].N1;
   ObjectIndex index(m);
   index.Collect(InTable(m.Nodes, iSel) ? iSel : -1);
-  SetObjectMarks(m, [&](int32_t n) { return index.Found(n); });
-  // The start node is marked whether or not its slot is used, slot 0 included.
+  const MarkedCount count = SetObjectMarks(m, [&](int32_t n) { return index.Found(n); });
+  // The start node is marked whether or not its slot is used, slot 0 included
+  // (slot 0 is not counted: the count runs from slot 1, where Found marked it).
   if (InTable(m.Nodes, iSel)) m.Nodes[iSel].Res3 = true;
+  return count;
 }
 
 void DeleteNode(Kelvane& app) {

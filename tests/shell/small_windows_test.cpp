@@ -44,7 +44,9 @@ TEST(MenuCommands, ItemsWithoutACommandDoNothing) {
   for (const auto& menu : MenuBar::Tree()) {
     MenuItemClick(app, (app.ui.menu.*menu.top).Name);
     for (auto entry : menu.entries)
-      if ((app.ui.menu.*entry).Name != "mnuAbout") MenuItemClick(app, (app.ui.menu.*entry).Name);
+      // The road needs no selection: it is always built.
+      if ((app.ui.menu.*entry).Name != "mnuAbout" && (app.ui.menu.*entry).Name != "mnuCreateRoad")
+        MenuItemClick(app, (app.ui.menu.*entry).Name);
   }
   MenuItemClick(app, "no such item");
   EXPECT_EQ(UsedNodes(app.model), 1);
