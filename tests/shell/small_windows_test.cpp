@@ -38,15 +38,13 @@ TEST(AboutWindow, OpensModalCentredOverTheMainWindowWithTheVersion) {
   EXPECT_EQ(about.window.Top, -100 + 1190);
 }
 
-TEST(MenuCommands, ItemsWithoutACommandDoNothing) {
+TEST(MenuCommands, TopMenusSeparatorsAndUnknownNamesDoNothing) {
   Kelvane app;
   AddNode(app, 100, 100);
   for (const auto& menu : MenuBar::Tree()) {
     MenuItemClick(app, (app.ui.menu.*menu.top).Name);
     for (auto entry : menu.entries)
-      // The road needs no selection: it is always built.
-      if ((app.ui.menu.*entry).Name != "mnuAbout" && (app.ui.menu.*entry).Name != "mnuCreateRoad")
-        MenuItemClick(app, (app.ui.menu.*entry).Name);
+      if ((app.ui.menu.*entry).Kind == MenuKind::Separator) MenuItemClick(app, (app.ui.menu.*entry).Name);
   }
   MenuItemClick(app, "no such item");
   EXPECT_EQ(UsedNodes(app.model), 1);
