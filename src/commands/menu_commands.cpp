@@ -2,6 +2,8 @@
 
 #include "app/kelvane.h"
 #include "shell/about_window.h"
+#include "shell/online_services.h"
+#include "shell/online_update.h"
 
 namespace kelvane {
 
@@ -13,6 +15,10 @@ struct Handler {
 };
 
 constexpr Handler kHandlers[] = {
+    {"mnuEmail", mnuEmail_Click},
+    {"mnuForums", mnuForums_Click},
+    {"mnuOnlineHelp", mnuOnlineHelp_Click},
+    {"mnuOnlineUpdate", mnuOnlineUpdate_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 
