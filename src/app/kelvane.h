@@ -12,6 +12,7 @@
 #include "controls/controls.h"
 #include "model/tables.h"
 #include "model/world.h"
+#include "shell/product.h"
 
 namespace kelvane {
 
@@ -29,6 +30,7 @@ struct Kelvane {
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
   ReadOut* readout = &ReadOut::Nothing();  // the settings toolbar's read-out of the selection
   bool HookInstalled = false;  // start-up set the main window's size limits; shut-down removes them
+  OnlineAddresses Online;  // of the on-line services
 
   Kelvane();  // wires the event handlers that code can raise
   Kelvane(const Kelvane&) = delete;

@@ -5,6 +5,8 @@
 #include "platform/random_source.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
+#include "platform/shell_services.h"
+#include "platform/signature_check.h"
 #include "platform/sprite_pictures.h"
 
 namespace kelvane {
@@ -15,6 +17,11 @@ struct Platform {
   SpritePictures* sprites = &NoSpritePictures::Instance();
   SettingsStore* settings = &NoSettingsStore::Instance();
   ScreenMetrics screen;  // the shell puts the real screen's values here
+  Downloader* downloads = &NoShellServices::Instance();
+  UrlOpener* urls = &NoShellServices::Instance();
+  Clipboard* clipboard = &NoShellServices::Instance();
+  ProcessStarter* processes = &NoShellServices::Instance();
+  SignatureCheck* signatures;  // the publisher's signature
 
   Platform();
 };

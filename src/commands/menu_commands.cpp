@@ -8,6 +8,8 @@
 #include "editing/ring_builders.h"
 #include "editing/road_barrier.h"
 #include "shell/about_window.h"
+#include "shell/online_services.h"
+#include "shell/online_update.h"
 
 namespace kelvane {
 
@@ -55,6 +57,11 @@ constexpr Handler kHandlers[] = {
     {"mnuCreateConnectedNodeRingWithSpokesNo", mnuCreateConnectedNodeRingWithSpokesNo_Click},
     {"mnuCreateConnectedNodeRingWithLongSpokes", mnuCreateConnectedNodeRingWithLongSpokes_Click},
     {"mnuCreateRoad", mnuCreateRoad_Click},
+    // The on-line services of the Help menu.
+    {"mnuEmail", mnuEmail_Click},
+    {"mnuForums", mnuForums_Click},
+    {"mnuOnlineHelp", mnuOnlineHelp_Click},
+    {"mnuOnlineUpdate", mnuOnlineUpdate_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 

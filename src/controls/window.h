@@ -34,6 +34,9 @@ struct FormWindow {
   bool Visible = false;
   std::optional<SizeLimits> Limits;
   std::function<void()> Resize;  // the resize event
+  // Set by Unload(): the shell closes the window, with its unload event,
+  // once the event procedure that asked has returned.
+  bool UnloadRequested = false;
 
   void Move(float left, float top, float width, float height) {
     Left = left;
@@ -53,6 +56,7 @@ struct FormWindow {
     State = s;
     if (Resize) Resize();
   }
+  void Unload() { UnloadRequested = true; }
   // Shows the window; the first showing lays it out.
   void Show() {
     if (Visible) return;

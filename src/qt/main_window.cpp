@@ -148,6 +148,7 @@ void MainWindow::BuildStatusBar() {
   bar->setFixedHeight(Px(kStatusBarHeight, twips_.y));
   for (size_t i = 0; i < panels_.size(); ++i) {
     auto* label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);  // panel 5 shows downloaded text, which is never markup
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setIndent(3);
     if (i < StatusBar::FixedWidths.size()) {
@@ -227,6 +228,10 @@ void MainWindow::Deliver(const std::function<void()>& procedure) {
   procedure();
   busy_ = false;
   Sync();
+  if (app_.ui.frmMain.UnloadRequested && !closed_) {
+    app_.ui.frmMain.UnloadRequested = false;
+    close();  // the normal shut-down, as when the user closes the window
+  }
 }
 
 // ---- geometry: the core's outer twips and Qt's client pixels ----

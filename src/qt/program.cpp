@@ -34,6 +34,10 @@ Program::Program(const std::filesystem::path& programFolder, SettingsStore& sett
   app_.platform.sprites = &sprites_;
   app_.platform.dialogs = dialogs ? dialogs : &dialogs_;
   app_.platform.screen = Screen(twips_);
+  app_.platform.downloads = &downloader_;
+  app_.platform.urls = &urls_;
+  app_.platform.clipboard = &clipboard_;
+  app_.platform.processes = &processes_;
   window_ = std::make_unique<MainWindow>(app_, sprites_, twips_);
   dialogs_.SetParent(window_.get());
   dialogs_.beforeShow = [this] { window_->Sync(); };

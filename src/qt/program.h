@@ -6,6 +6,8 @@
 
 #include "app/kelvane.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_downloader.h"
+#include "qt/qt_shell_services.h"
 #include "qt/screen_twips.h"
 #include "qt/sprite_pictures.h"
 
@@ -32,6 +34,10 @@ class Program {
   TwipsPerPixel twips_;
   QtSpritePictures sprites_;
   QtDialogs dialogs_;
+  QtDownloader downloader_;
+  QtUrlOpener urls_;
+  QtClipboard clipboard_;
+  QtProcessStarter processes_;
   Kelvane app_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -24,4 +24,18 @@ inline std::string VersionText() {
 // The notice at the start of the About window's status line.
 inline constexpr const char* kAboutNotice = "Kelvane is free to use and to share.";
 
+// Where the on-line services go. The program uses these values; tests point
+// them at a server of their own.
+struct OnlineAddresses {
+  std::string MessageFile = "https://www.kelvane.example/files/kelvanemessage.txt";
+  std::string Forum = "https://www.kelvane.example/phpbb";
+  std::string HelpPage = "https://www.kelvane.example/vkfree/kelvane.htm";
+  std::string AuthorMail = "author@kelvane.example";  // the mailbox of the mail link
+};
+
+// The publisher's Ed25519 public key (32 bytes as hex digits). An updater is
+// started only with a valid signature made by its private key, which is the
+// publisher's alone and never part of the program.
+inline constexpr const char* kPublisherKey = "7c46fdf7dc1fdad182ac008b62cb3de267d055453e34e06ffc17955778de091a";
+
 }  // namespace kelvane

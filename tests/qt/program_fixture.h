@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/kelvane.h"
+#include "fakes/fake_shell_services.h"
 #include "fakes/scripted_dialogs.h"
 #include "fakes/temp_folder.h"
 #include "qt/main_window.h"
@@ -29,6 +30,9 @@ class ProgramTest : public ::testing::Test {
   void Start() {
     store = std::make_unique<QtSettingsStore>(IniFile());
     program = std::make_unique<Program>(folder.path(), *store, &dialogs);
+    // No test opens a real browser or mail program, or starts a program.
+    program->app().platform.urls = &urls;
+    program->app().platform.processes = &processes;
     program->Start();
     QCoreApplication::processEvents();
   }
@@ -57,6 +61,8 @@ class ProgramTest : public ::testing::Test {
   testing::TempFolder folder;          // the program folder
   testing::TempFolder settingsFolder;  // holds the settings file
   testing::ScriptedDialogs dialogs;
+  testing::RecordingUrlOpener urls;
+  testing::RecordingProcessStarter processes;
   std::unique_ptr<QtSettingsStore> store;
   std::unique_ptr<Program> program;
 };
