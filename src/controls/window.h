@@ -2,9 +2,10 @@
 // A window's outer geometry in twips and its state. Changing the size or
 // state from code raises the resize event, as the user's change does; the
 // first showing raises it too. While size limits are set, every size the
-// window is given is kept within them, as the windowing system does.
+// window is given from code is kept within them, as the windowing system does.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace kelvane {
@@ -20,9 +21,11 @@ inline constexpr float kFrameWidth = 120;
 inline constexpr float kFrameHeight = 505;
 inline constexpr float kMenuBarHeight = 300;
 
-// The smallest outer size a window may take, twips.
+// The smallest and the largest outer size a window may be given, twips;
+// where the two cross, the smallest prevails.
 struct SizeLimits {
   float MinWidth = 0, MinHeight = 0;
+  float MaxWidth = std::numeric_limits<float>::infinity(), MaxHeight = std::numeric_limits<float>::infinity();
 
   bool operator==(const SizeLimits&) const = default;
 };
@@ -43,7 +46,11 @@ struct FormWindow {
     Top = top;
     SetSize(width, height);
   }
-  void SetSize(float width, float height) {
+  void SetSize(float width, float height) { TakeSize(BoundWidth(width), BoundHeight(height)); }
+  // The size the windowing system gave the window (the user's drag,
+  // maximising, a size it refused): taken beyond the maximum too, since the
+  // window on the screen has it.
+  void TakeSize(float width, float height) {
     if (Limits) {
       width = std::max(width, Limits->MinWidth);
       height = std::max(height, Limits->MinHeight);
@@ -51,6 +58,13 @@ struct FormWindow {
     Width = width;
     Height = height;
     if (Resize) Resize();
+  }
+  // The size that asking for this one gives.
+  float BoundWidth(float width) const {
+    return Limits ? std::max(std::min(width, Limits->MaxWidth), Limits->MinWidth) : width;
+  }
+  float BoundHeight(float height) const {
+    return Limits ? std::max(std::min(height, Limits->MaxHeight), Limits->MinHeight) : height;
   }
   void SetState(WindowState s) {
     State = s;

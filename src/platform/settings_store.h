@@ -13,6 +13,10 @@ class SettingsStore {
   // The stored text, or nothing when the key is missing.
   virtual std::optional<std::string> Get(const std::string& key) = 0;
   virtual void Set(const std::string& key, const std::string& value) = 0;
+  // Makes every text set so far outlast the run. An empty answer when that
+  // is done; otherwise where the texts could not be written (a file, say),
+  // and the store keeps what it held before.
+  virtual std::string Flush() { return {}; }
 };
 
 // A store that lives as long as the object: for tests and tools.

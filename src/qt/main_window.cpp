@@ -265,7 +265,7 @@ void MainWindow::TakeGeometry() {
   }
   if (state != w.State) w.SetState(state);
   if (state != WindowState::Minimized && size() != ClientFor(w.Width, w.Height))
-    w.SetSize(static_cast<float>(width() * twips_.x + kFrameWidth),
+    w.TakeSize(static_cast<float>(width() * twips_.x + kFrameWidth),
               static_cast<float>((height() - MenuBarHeight()) * twips_.y + kFrameHeight + kMenuBarHeight));
   shownGeometry_ = Geometry{w.Left, w.Top, w.Width, w.Height};
 }
@@ -352,6 +352,7 @@ void MainWindow::Sync() {
 
 void MainWindow::SyncWindow() {
   const FormWindow& w = app_.ui.frmMain;
+  SyncLimits();
   const Geometry g{w.Left, w.Top, w.Width, w.Height};
   if (g != shownGeometry_) {
     shownGeometry_ = g;
@@ -359,7 +360,15 @@ void MainWindow::SyncWindow() {
       move(Px(w.Left, twips_.x), Px(w.Top, twips_.y));
       resize(ClientFor(w.Width, w.Height));
     }
+    // A maximised window keeps its size, and the windowing system may give
+    // another than the one asked: the core then takes the real one, so
+    // that its drawing area is the widget's.
+    if (isVisible() && !isMinimized() && size() != ClientFor(w.Width, w.Height)) geometryPending_ = true;
   }
+}
+
+void MainWindow::SyncLimits() {
+  const FormWindow& w = app_.ui.frmMain;
   if (w.Limits.has_value() != limitsShown_ ||
       (w.Limits && shownLimits_ != std::pair(w.Limits->MinWidth, w.Limits->MinHeight))) {
     limitsShown_ = w.Limits.has_value();

@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow {
   void GeometryChanged();
   void TakeGeometry();
   void SyncWindow();
+  void SyncLimits();
   void SyncLists();
   void SyncSmallWindows();
   void PlaceToolbars();

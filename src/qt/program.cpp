@@ -12,13 +12,21 @@ namespace kelvane::qt {
 
 namespace {
 
+ScreenArea Area(const QRect& r, TwipsPerPixel t) {
+  return ScreenArea{r.x() * t.x, r.y() * t.y, r.width() * t.x, r.height() * t.y};
+}
+
+// The screens in the twips of the primary one, as window positions are.
 ScreenMetrics Screen(TwipsPerPixel t) {
   ScreenMetrics m;
   m.TwipsPerPixelX = t.x;
   m.TwipsPerPixelY = t.y;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    m.Width = screen->geometry().width() * t.x;
-    m.Height = screen->geometry().height() * t.y;
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    m.Width = primary->geometry().width() * t.x;
+    m.Height = primary->geometry().height() * t.y;
+    m.Screens.push_back(Area(primary->geometry(), t));
+    for (const QScreen* screen : QGuiApplication::screens())
+      if (screen != primary) m.Screens.push_back(Area(screen->geometry(), t));
   }
   return m;
 }

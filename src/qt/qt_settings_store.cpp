@@ -1,5 +1,6 @@
 #include "qt/qt_settings_store.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStringList>
 
@@ -34,6 +35,12 @@ std::optional<std::string> QtSettingsStore::Get(const std::string& key) {
 
 void QtSettingsStore::Set(const std::string& key, const std::string& value) {
   settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+std::string QtSettingsStore::Flush() {
+  settings_->sync();
+  if (settings_->status() == QSettings::NoError) return {};
+  return QDir::toNativeSeparators(settings_->fileName()).toStdString();
 }
 
 }  // namespace kelvane

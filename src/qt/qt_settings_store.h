@@ -20,6 +20,7 @@ class QtSettingsStore : public SettingsStore {
 
   std::optional<std::string> Get(const std::string& key) override;
   void Set(const std::string& key, const std::string& value) override;
+  std::string Flush() override;
 
  private:
   std::unique_ptr<QSettings> settings_;

@@ -7,6 +7,9 @@
 #include "app/kelvane.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "shell/product.h"
+#include "shell/window_place.h"
 
 namespace kelvane {
 
@@ -175,8 +178,17 @@ void Load(Kelvane& app) {
     const auto v = ReadSingle(StoredOr(store, kGeometry[i].name, kGeometry[i].defaultText));
     g[i] = v && std::isfinite(*v) ? *v : *ReadSingle(kGeometry[i].defaultText);
   }
+  // A window stored wholly off the screens (one since removed, a value
+  // edited by hand) would open where nobody sees it: it opens at the
+  // default place on the primary screen instead, keeping its size.
+  FormWindow& win = app.ui.frmMain;
+  if (!OnAnyScreen(app.platform.screen, g[0], g[1], win.BoundWidth(g[2]), win.BoundHeight(g[3]))) {
+    const ScreenArea primary = ScreensOf(app.platform.screen).front();
+    g[0] = sng(primary.Left + *ReadSingle(kGeometry[0].defaultText));
+    g[1] = sng(primary.Top + *ReadSingle(kGeometry[1].defaultText));
+  }
   // Moving and sizing the window raises its resize event, as the user's would.
-  app.ui.frmMain.Move(g[0], g[1], g[2], g[3]);
+  win.Move(g[0], g[1], g[2], g[3]);
   for (const Key& k : kKeys)
     if (!Assign(app, k.target, StoredOr(store, k.name, k.defaultText))) Assign(app, k.target, k.defaultText);
 }
@@ -188,6 +200,12 @@ void Save(Kelvane& app) {
   if (win.State == WindowState::Normal)
     for (const Geometry& g : kGeometry) store.Set(g.name, SingleText(win.*g.field, app.DecimalSeparator));
   for (const Key& k : kKeys) store.Set(k.name, Current(app, k.target));
+  // Settings that cannot be written (a home folder without write access)
+  // would be lost without a word.
+  if (const std::string where = store.Flush(); !where.empty())
+    app.platform.dialogs->MsgBox("The settings could not be saved in " + where +
+                                     ". The next start uses the settings saved before.",
+                                 vbExclamation, kAppTitle);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ MinMaxInfo AnswerMinMaxInfo(const ScreenMetrics& screen, MinMaxInfo received) {
 void InstallSizeLimits(Kelvane& app) {
   const ScreenMetrics& screen = app.platform.screen;
   const MinMaxInfo info = AnswerMinMaxInfo(screen, MinMaxInfo{});
-  app.ui.frmMain.Limits = SizeLimits{static_cast<float>(info.minTrackX * WholeTwipsPerPixel(screen.TwipsPerPixelX)),
-                                     static_cast<float>(info.minTrackY * WholeTwipsPerPixel(screen.TwipsPerPixelY))};
+  const double tx = WholeTwipsPerPixel(screen.TwipsPerPixelX), ty = WholeTwipsPerPixel(screen.TwipsPerPixelY);
+  app.ui.frmMain.Limits = SizeLimits{sng(info.minTrackX * tx), sng(info.minTrackY * ty), sng(info.maxTrackX * tx),
+                                     sng(info.maxTrackY * ty)};
 }
 
 void RemoveSizeLimits(Kelvane& app) { app.ui.frmMain.Limits.reset(); }

@@ -24,9 +24,10 @@ struct MinMaxInfo {
 // rest follows from the screen.
 MinMaxInfo AnswerMinMaxInfo(const ScreenMetrics& screen, MinMaxInfo received);
 
-// Start-up's and shut-down's hook: from installation to removal, the main
-// window keeps at least the minimum tracking size (as twips) whatever
-// size it is given.
+// Start-up's and shut-down's hook: from installation to removal, every size
+// the main window is given from code lies between the minimum and the
+// maximum tracking size (as twips), the minimum prevailing, so that no
+// value read from a file or the store makes it larger than the screen.
 void InstallSizeLimits(Kelvane& app);
 void RemoveSizeLimits(Kelvane& app);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -68,6 +69,21 @@ TEST(QtSettingsStore, SettingsSurviveARestart) {
   Settings(app, "get");
   EXPECT_EQ(app.world.DefaultLinkForce, 0.35f);
   EXPECT_TRUE(app.ui.menu.mnuDisplayBrowser.Checked);
+}
+
+TEST(QtSettingsStore, FlushSaysWhereTheTextsCouldNotBeWritten) {
+  QTemporaryDir dir;
+  {
+    QtSettingsStore store(dir.filePath("kelvane.ini"));
+    store.Set("Walls", "False");
+    EXPECT_EQ(store.Flush(), "");
+  }
+  QFile blocker(dir.filePath("home"));  // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QtSettingsStore store(dir.filePath("home/kelvane.ini"));
+  store.Set("Walls", "False");
+  EXPECT_EQ(store.Flush(), QDir::toNativeSeparators(dir.filePath("home/kelvane.ini")).toStdString());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 
+#include "fakes/model_builder.h"
 #include "qt/picture_widget.h"
 #include "qt/program_fixture.h"
 
@@ -116,6 +117,56 @@ TEST_F(Session, TypingTheNameOfAListedProjectOpensNothing) {
   window().commandToolbar()->setFocus();  // the field loses the focus
   QCoreApplication::processEvents();
   EXPECT_EQ(UsedNodes(app().model), 2);
+}
+
+// Records the order of the mouse buttons' events that reach a widget.
+class ButtonEvents : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) order << "press";
+    if (e->type() == QEvent::MouseButtonRelease) order << "release";
+    if (e->type() == QEvent::MouseButtonDblClick) order << "double-click";
+    return false;
+  }
+  QStringList order;
+};
+
+// Through the window as the windowing system delivers it: two presses in
+// quick succession, of which the widget sees press, release, double-click,
+// release.
+TEST_F(Session, ADoubleClickActsOnTheStateItsFirstPressLeft) {
+  Click(QPoint(300, 150), Qt::RightButton);  // no node selected, no drawing
+  int32_t c = 0, link = 0;
+  Do([&] {
+    // A link from A to B, and a node C at its midpoint (80, 40 pixels).
+    const int32_t a = testing::AddNode(app(), 600, 600), b = testing::AddNode(app(), 1800, 600);
+    link = testing::AddLink(app(), a, b, 1200);
+    c = testing::AddNode(app(), 1200, 600);
+  });
+  PictureWidget* area = window().drawingArea();
+  ButtonEvents events;
+  area->installEventFilter(&events);
+  const QPoint at = area->mapTo(&window(), QPoint(80, 40));
+  QTest::mouseMove(window().windowHandle(), at);
+
+  // C was not selected: the double-click selects it and switches the link
+  // whose midpoint lies there to an animator. A second press handled as a
+  // press would have taken C as already selected and deleted it.
+  QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(events.order, QStringList({"press", "release", "double-click", "release"}));
+  EXPECT_EQ(app().sel.iSel, c);
+  EXPECT_TRUE(app().model.Nodes[c].Used);
+  EXPECT_TRUE(app().model.Links[link].Animator);
+
+  // Now the selected node where a link's midpoint also lies: both actions.
+  QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_FALSE(app().model.Nodes[c].Used);
+  EXPECT_FALSE(app().model.Links[link].Animator);
+  EXPECT_TRUE(app().model.Links[link].Used);
+  EXPECT_EQ(app().sel.iSel, -1);
+  EXPECT_EQ(window().panel(1)->text(), "Nodes: 2");
+  EXPECT_EQ(window().panel(2)->text(), "Links: 1");
+  EXPECT_EQ(window().panel(5)->text().toStdString(), "Link: " + std::to_string(link));  // no node under the release
 }
 
 TEST_F(Session, ADoubleClickOnTheSelectedNodeDeletesIt) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/kelvane.h"
+#include "fakes/recording_dialogs.h"
+#include "numbers/number_text.h"
+#include "shell/size_limits.h"
 
 namespace kelvane {
 namespace {
@@ -182,6 +185,87 @@ TEST(Settings, StrayValuesFallBackToTheKeysDefault) {
     EXPECT_EQ(app.ui.picS.BackColor, defaults.ui.picS.BackColor) << c.key << "=" << c.text;
     EXPECT_EQ(app.world.Viscosity, 0.5f);
   }
+}
+
+// Two screens side by side, the second one taller and to the right.
+ScreenMetrics TwoScreens() {
+  ScreenMetrics m;
+  m.Screens = {{0, 0, 28800, 16200}, {28800, -3000, 19200, 19200}};
+  return m;
+}
+
+TEST(Settings, AWindowStoredOffEveryScreenOpensAtTheDefaultPlace) {
+  struct Case {
+    float left, top, width, height;
+    float expectLeft, expectTop;
+  } cases[] = {
+      {3000, 2000, 15000, 6000, 3000, 2000},        // on the primary screen
+      {40000, -2000, 15000, 6000, 40000, -2000},    // on the second one
+      {-14000, 100, 15000, 6000, -14000, 100},      // partly on the primary
+      {-14000, 100, 13500, 6000, -14000, 100},      // only the widened window reaches it
+      {48000, 100, 15000, 6000, 1200, 1200},        // beyond the second screen: removed since
+      {100, 16200, 15000, 6000, 1200, 1200},        // below the primary
+      {3000, -30000, 15000, 6000, 1200, 1200},      // above both
+      {-3e38f, 3e38f, 15000, 6000, 1200, 1200},     // values edited by hand
+  };
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    store.values["MainLeft"] = SingleText(c.left, '.');
+    store.values["MainTop"] = SingleText(c.top, '.');
+    store.values["MainWidth"] = SingleText(c.width, '.');
+    store.values["MainHeight"] = SingleText(c.height, '.');
+    Kelvane app;
+    app.platform.settings = &store;
+    app.platform.screen = TwoScreens();
+    InstallSizeLimits(app);
+    Settings(app, "get");
+    const FormWindow& w = app.ui.frmMain;
+    EXPECT_EQ(w.Left, c.expectLeft) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Top, c.expectTop) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Height, c.height) << c.left << ", " << c.top;  // the size is kept
+  }
+}
+
+TEST(Settings, TheDefaultPlaceIsOnThePrimaryScreen) {
+  MemorySettingsStore store;
+  store.values["MainLeft"] = "-90000";
+  Kelvane app;
+  app.platform.settings = &store;
+  app.platform.screen.Screens = {{-28800, 600, 28800, 16200}, {0, 0, 19200, 10800}};
+  Settings(app, "get");
+  EXPECT_EQ(app.ui.frmMain.Left, -27600);
+  EXPECT_EQ(app.ui.frmMain.Top, 1800);
+}
+
+// A store that cannot keep what it is given, as an unwritable home folder.
+class UnwritableStore : public MemorySettingsStore {
+ public:
+  std::string Flush() override {
+    ++flushes;
+    return "/home/user/.config/Kelvane/Kelvane.conf";
+  }
+  int flushes = 0;
+};
+
+TEST(Settings, SettingsThatCannotBeWrittenAreReportedOnce) {
+  UnwritableStore store;
+  testing::RecordingDialogs dialogs;
+  Kelvane app;
+  app.platform.settings = &store;
+  app.platform.dialogs = &dialogs;
+  Settings(app, "save");
+  EXPECT_EQ(store.flushes, 1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].prompt,
+            "The settings could not be saved in /home/user/.config/Kelvane/Kelvane.conf. The next start uses the "
+            "settings saved before.");
+  EXPECT_EQ(dialogs.messages[0].style, vbExclamation);
+  EXPECT_EQ(dialogs.messages[0].title, "Kelvane");
+
+  MemorySettingsStore fine;
+  app.platform.settings = &fine;
+  Settings(app, "save");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 }  // namespace

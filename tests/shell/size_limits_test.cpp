@@ -38,10 +38,28 @@ TEST(SizeLimits, FromInstallationToRemovalTheWindowKeepsItsMinimum) {
   app.ui.frmMain.SetSize(20000, 9000);
   EXPECT_EQ(app.ui.frmMain.Width, 20000);
   EXPECT_EQ(resizes, 2);
+  // Asked from code (a stored size, a project's drawing area), the window
+  // stays within the screen of 1920 x 1080 pixels; the windowing system's
+  // own report of a larger window is taken as it is.
+  app.ui.frmMain.SetSize(1e30f, 40000);
+  EXPECT_EQ(app.ui.frmMain.Width, 28800);
+  EXPECT_EQ(app.ui.frmMain.Height, 16200);
+  app.ui.frmMain.TakeSize(38400, 3000);
+  EXPECT_EQ(app.ui.frmMain.Width, 38400);
+  EXPECT_EQ(app.ui.frmMain.Height, 4995);
   RemoveSizeLimits(app);
   app.ui.frmMain.SetSize(13500, 3000);
   EXPECT_EQ(app.ui.frmMain.Width, 13500);
   EXPECT_EQ(app.ui.frmMain.Height, 3000);
+}
+
+TEST(SizeLimits, OnAScreenSmallerThanTheMinimumTheMinimumPrevails) {
+  Kelvane app;
+  app.platform.screen = ScreenMetrics{12000, 3000, 15, 15};
+  InstallSizeLimits(app);
+  app.ui.frmMain.SetSize(20000, 9000);
+  EXPECT_EQ(app.ui.frmMain.Width, 14400);
+  EXPECT_EQ(app.ui.frmMain.Height, 4995);
 }
 
 }  // namespace
