@@ -166,8 +166,8 @@ void MainWindow::WireEvents() {
   menu_->onClick = [this, &app](const std::string& name) { Deliver([&app, name] { MenuItemClick(app, name); }); };
   toolbar1_->onClick = [this, &app](const std::string& key) { Deliver([&app, key] { ClickToolbar1Button(app, key); }); };
   toolbar2_->onClick = [this, &app](const std::string& key) { Deliver([&app, key] { ClickToolbar2Button(app, key); }); };
-  toolbar2_->onMenu = [this, &app](const std::string& key, const std::string& entry) {
-    Deliver([&app, key, entry] { Toolbar2_ButtonMenuClick(app, key, entry); });
+  toolbar2_->onMenu = [this, &app](const std::string& key, const std::string& text) {
+    Deliver([&app, key, text] { Toolbar2_ButtonMenuClick(app, key, text); });
   };
 
   QObject::connect(lstSaved_, &QComboBox::activated, this,
