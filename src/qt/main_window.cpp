@@ -149,6 +149,7 @@ void MainWindow::BuildStatusBar() {
   for (size_t i = 0; i < panels_.size(); ++i) {
     auto* label = new QLabel(bar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);  // panels show sprite names and titles as they stand
     label->setIndent(3);
     if (i < StatusBar::FixedWidths.size()) {
       label->setFixedWidth(Px(StatusBar::FixedWidths[i], twips_.x));
