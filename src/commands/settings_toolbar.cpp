@@ -84,8 +84,11 @@ struct Toggle {
 };
 
 constexpr Toggle kToggles[] = {
-    {"locked", ToggleLocked},   {"shooter", ToggleShooter}, {"color", ChooseNodeColor},
-    {"animator", ToggleAnimator}, {"barrier", ToggleBarrier},
+    {"locked", ToggleLocked},
+    {"shooter", ToggleShooter},
+    {"color", ChooseNodeColor},
+    {"animator", ToggleAnimator},
+    {"barrier", ToggleBarrier},
 };
 
 }  // namespace

@@ -47,6 +47,14 @@ class SettingsToolbarView : public ProgramTest {
   }
 };
 
+TEST_F(SettingsToolbarView, StartUpShowsThePairOfTheInitialVelocityMode) {
+  ASSERT_TRUE(app().ui.menu.mnuUseDirectional.Checked);  // the first run's mark
+  EXPECT_TRUE(window().settingsButton("direction")->isVisible());
+  EXPECT_TRUE(window().settingsButton("velocity")->isVisible());
+  EXPECT_FALSE(window().settingsButton("vxo")->isVisible());
+  EXPECT_FALSE(window().settingsButton("vyo")->isVisible());
+}
+
 TEST_F(SettingsToolbarView, TheFaceAsksAndTheArrowOffersPresets) {
   QToolButton* gravity = Button("gravity");
   ASSERT_TRUE(gravity);
