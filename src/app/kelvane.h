@@ -28,7 +28,7 @@ struct Kelvane {
   std::array<int32_t, 361> PhaseSlotCount{};
   char DecimalSeparator = '.';  // of the user's locale: '.' or ','
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
-  ReadOut* readout = &ReadOut::Nothing();  // the settings toolbar's read-out of the selection
+  ReadOut* readout = &ToolbarReadOut();  // the settings toolbar's read-out of the selection
   bool HookInstalled = false;  // start-up set the main window's size limits; shut-down removes them
   OnlineAddresses Online;  // of the on-line services
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settings toolbar's read-out of the selected node or link, as the
-// editing handlers and start-up ask for it. The base class shows nothing,
-// so the editing works before (and without) a read-out.
+// editing handlers and start-up ask for it. The base class shows nothing;
+// ToolbarReadOut() is the settings toolbar's (the default of every
+// application object).
 #include <cstdint>
 
 namespace kelvane {
@@ -22,5 +23,9 @@ class ReadOut {
     return none;
   }
 };
+
+// The read-out that writes the settings toolbar's buttons and the sprite
+// list (src/commands).
+ReadOut& ToolbarReadOut();
 
 }  // namespace kelvane

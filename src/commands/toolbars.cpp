@@ -26,6 +26,38 @@ Toolbar Build(std::initializer_list<Entry> entries) {
   return bar;
 }
 
+// Drop-down entries carry only their text, shown as written ("0.0").
+void AddPresets(Toolbar& bar, std::string_view key, std::initializer_list<const char*> texts) {
+  Button* b = bar.Find(key);
+  for (const char* t : texts) b->ButtonMenus.push_back(ButtonMenu{"", t});
+}
+
+void AddPresetMenus(Toolbar& bar) {
+  AddPresets(bar, "gravity", {"-5", "-4", "-3", "-2", "-1", "-0.5", "-0.1", "0", "0.1", "0.5", "1", "2", "3", "4", "5"});
+  AddPresets(bar, "friction", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"});
+  AddPresets(bar, "viscosity", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"});
+  AddPresets(bar, "wind", {"-10", "-5", "-2", "-1", "0", "1", "2", "5", "10"});
+  AddPresets(bar, "bounce", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"});
+  AddPresets(bar, "interval", {"1", "2", "5", "10", "15", "20", "30", "40", "50", "100", "500"});
+  AddPresets(bar, "rate", {"1", "2", "5", "10", "15", "20", "30", "40", "50", "100", "500"});
+  AddPresets(bar, "speed", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15", "20", "25", "30", "35"});
+  AddPresets(bar, "mass", {"0.1", "0.5", "1", "2", "5", "10", "25", "50", "100", ""});
+  AddPresets(bar, "gforce", {"-100", "-75", "-50", "-25", "-20", "-15", "-10", "-5", "-2", "-1", "0",
+                             "1", "2", "5", "10", "15", "20", "25", "50", "75", "100"});
+  AddPresets(bar, "rotate",
+             {"-5", "-4", "-3", "-2", "-1", "-0.5", "-0.2", "-0.1", "0", "0.1", "0.2", "0.5", "1", "2", "3", "4", "5"});
+  AddPresets(bar, "direction", {"0", "30", "45", "60", "90", "120", "135", "150", "180", "210", "225", "240", "270",
+                                "300", "315", "330", "360"});
+  AddPresets(bar, "velocity", {"-100", "-75", "-50", "-25", "-10", "-5", "-2", "-1", "0", "1", "2", "5", "10", "25",
+                               "50", "75", "100"});
+  AddPresets(bar, "vxo", {"-100", "-75", "-50", "-25", "-10", "-5", "-2", "-1", "0", "1", "2", "5", "10", "25", "50",
+                          "75", "100"});
+  AddPresets(bar, "vyo", {"-100", "-50", "-25", "-10", "-5", "-2", "-1", "0", "1", "2", "5", "10", "25", "50", "100"});
+  AddPresets(bar, "k", {"0", "1", "2", "3", "4", "5", "10", "20", "25", "50", "100", "500"});
+  AddPresets(bar, "angle", {"0", "45", "90", "135", "180", "225", "270", "315", "360"});
+  AddPresets(bar, "force", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"});
+}
+
 }  // namespace
 
 Toolbar MakeToolbar1() {
@@ -79,7 +111,7 @@ Toolbar MakeToolbar1() {
 }
 
 Toolbar MakeToolbar2() {
-  return Build({
+  Toolbar bar = Build({
       {"", "", "", ButtonStyle::Separator, 0},
       {"gravity", "Gravity", "g", ButtonStyle::DropDown, 0},
       {"friction", "Surface Friction", "f", ButtonStyle::DropDown, 0},
@@ -114,6 +146,8 @@ Toolbar MakeToolbar2() {
       {"force", "Animation Force", "f", ButtonStyle::DropDown, 0},
       {"barrier", "Use as Barrier", "flagred", ButtonStyle::Check, 0},
   });
+  AddPresetMenus(bar);
+  return bar;
 }
 
 }  // namespace kelvane

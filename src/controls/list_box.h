@@ -17,9 +17,14 @@ struct ListBox {
 
   // Chooses an entry (or -1 for none) and raises the click handler.
   void SetListIndex(int index) {
+    ShowListIndex(index);
+    if (Click) Click();
+  }
+  // Shows an entry as chosen without raising the click handler: for a
+  // read-out that must not write back what it shows.
+  void ShowListIndex(int index) {
     ListIndex = index;
     if (index >= 0 && index < static_cast<int>(Items.size())) Text = Items[index];
-    if (Click) Click();
   }
   int ListCount() const { return static_cast<int>(Items.size()); }
 };

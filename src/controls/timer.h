@@ -3,6 +3,8 @@
 namespace kelvane {
 
 struct Timer {
+  static constexpr int kMaxInterval = 65535;  // the longest interval a timer takes
+
   bool Enabled = false;
   int Interval = 0;  // milliseconds
 };

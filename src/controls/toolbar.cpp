@@ -29,6 +29,10 @@ void Toolbar::SetEnabled(std::string_view key, bool enabled) {
   if (Button* b = Find(key)) b->Enabled = enabled;
 }
 
+void Toolbar::SetVisible(std::string_view key, bool visible) {
+  if (Button* b = Find(key)) b->Visible = visible;
+}
+
 void Toolbar::FlipCheck(std::string_view key) {
   Button* b = Find(key);
   if (b && b->Style == ButtonStyle::Check) b->Value = b->Value == 1 ? 0 : 1;

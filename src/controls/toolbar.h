@@ -36,6 +36,7 @@ struct Toolbar {
   void SetValue(std::string_view key, int value);
   void SetToolTip(std::string_view key, std::string text);
   void SetEnabled(std::string_view key, bool enabled);
+  void SetVisible(std::string_view key, bool visible);
   // What a click does to the button itself before the click handler runs:
   // a check button's pressed state flips; other buttons keep theirs.
   void FlipCheck(std::string_view key);

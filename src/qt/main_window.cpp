@@ -150,6 +150,7 @@ void MainWindow::BuildStatusBar() {
     auto* label = new QLabel(bar);
     label->setTextFormat(Qt::PlainText);  // panel 5 shows downloaded text, which is never markup
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);  // panels show sprite names and titles as they stand
     label->setIndent(3);
     if (i < StatusBar::FixedWidths.size()) {
       label->setFixedWidth(Px(StatusBar::FixedWidths[i], twips_.x));
@@ -167,8 +168,8 @@ void MainWindow::WireEvents() {
   menu_->onClick = [this, &app](const std::string& name) { Deliver([&app, name] { MenuItemClick(app, name); }); };
   toolbar1_->onClick = [this, &app](const std::string& key) { Deliver([&app, key] { ClickToolbar1Button(app, key); }); };
   toolbar2_->onClick = [this, &app](const std::string& key) { Deliver([&app, key] { ClickToolbar2Button(app, key); }); };
-  toolbar2_->onMenu = [this, &app](const std::string& key, const std::string& entry) {
-    Deliver([&app, key, entry] { Toolbar2_ButtonMenuClick(app, key, entry); });
+  toolbar2_->onMenu = [this, &app](const std::string& key, const std::string& text) {
+    Deliver([&app, key, text] { Toolbar2_ButtonMenuClick(app, key, text); });
   };
 
   QObject::connect(lstSaved_, &QComboBox::activated, this,

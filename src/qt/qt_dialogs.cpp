@@ -24,8 +24,13 @@ QMessageBox::Icon IconOf(int style) {
 MsgBoxResult QtDialogs::MsgBox(const std::string& prompt, int style, const std::string& title) {
   if (beforeShow) beforeShow();
   const bool cancel = (style & 0x0F) == vbOKCancel;
-  QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
+  // Messages carry outside texts (project titles, the on-line message): they
+  // are shown as they stand, their CR LF line breaks as line breaks.
+  QString text = QString::fromStdString(prompt);
+  text.replace("\r\n", "\n");
+  QMessageBox box(IconOf(style), QString::fromStdString(title), text,
                   cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
   return box.exec() == QMessageBox::Ok ? vbOK : vbCancel;
 }
 

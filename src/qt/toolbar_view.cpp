@@ -67,9 +67,9 @@ void ToolbarView::FillMenu(size_t i) {
   const std::string key = bar_.Buttons[i].Key;
   for (const ButtonMenu& m : bar_.Buttons[i].ButtonMenus) {
     QAction* item = e.menu->addAction(Q(m.Text));
-    const std::string entry = m.Key;
-    QObject::connect(item, &QAction::triggered, toolbar_, [this, key, entry] {
-      if (onMenu) onMenu(key, entry);
+    const std::string text = m.Text;
+    QObject::connect(item, &QAction::triggered, toolbar_, [this, key, text] {
+      if (onMenu) onMenu(key, text);
     });
   }
 }

@@ -25,8 +25,8 @@ class ToolbarView {
   void Sync();
 
   std::function<void(const std::string& key)> onClick;
-  // A drop-down menu entry: the button's key and the entry's key.
-  std::function<void(const std::string& key, const std::string& entry)> onMenu;
+  // A drop-down menu entry: the button's key and the entry's text.
+  std::function<void(const std::string& key, const std::string& text)> onMenu;
 
  private:
   struct Entry {

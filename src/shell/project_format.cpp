@@ -31,7 +31,6 @@ constexpr std::string_view kNodeHeader =
     "; i ; Used : X : Y : Vx : Vy : Fx : Fy : Mass: Locked : JustReleased : BeingDragged : Gravity : "
     "Vxo : Vyo : Rotate : Sprite : color : Res1 : Res2 : Res3 : Res4 : Res5 : Res6 : Res7 : Res8";
 constexpr std::string_view kCrLf = "\r\n";
-constexpr int32_t kMaxTimerInterval = 65535;  // what the animation timer accepts
 
 // ---- writing ----
 
@@ -228,7 +227,7 @@ class ProjectReader {
       v[i] = *x;
     }
     const auto rate = ReadLong(f[7]);
-    if (!rate || *rate < 0 || *rate > kMaxTimerInterval) return false;
+    if (!rate || *rate < 0 || *rate > Timer::kMaxInterval) return false;
     const float width = v[9], height = v[10];
     if (!std::isfinite(width) || !std::isfinite(height)) return false;
 

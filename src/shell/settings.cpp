@@ -111,7 +111,6 @@ const std::array<Geometry, 4> kGeometry = {{
 }};
 
 // The ranges the targets accept, beyond their type's.
-constexpr int32_t kMaxTimerInterval = 65535;
 constexpr int32_t kMaxColour = 0xFFFFFF;
 
 std::optional<int32_t> ReadInRange(std::string_view text, int32_t low, int32_t high) {
@@ -141,7 +140,7 @@ bool Assign(Kelvane& app, const Target& target, std::string_view text) {
     }
     bool operator()(const BackColour&) const { return Put(ReadInRange(text, 0, kMaxColour), app.ui.picS.BackColor); }
     bool operator()(const TimerRate&) const {
-      return Put(ReadInRange(text, 0, kMaxTimerInterval), app.ui.Timer1.Interval);
+      return Put(ReadInRange(text, 0, Timer::kMaxInterval), app.ui.Timer1.Interval);
     }
     bool operator()(const Toggle& t) const {
       const auto v = ReadInRange(text, 0, 1);
