@@ -148,9 +148,9 @@ void MainWindow::BuildStatusBar() {
   bar->setFixedHeight(Px(kStatusBarHeight, twips_.y));
   for (size_t i = 0; i < panels_.size(); ++i) {
     auto* label = new QLabel(bar);
-    label->setTextFormat(Qt::PlainText);  // panel 5 shows downloaded text, which is never markup
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setTextFormat(Qt::PlainText);  // panels show sprite names and titles as they stand
+    // Panels show sprite names, titles and the downloaded message as they stand, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setIndent(3);
     if (i < StatusBar::FixedWidths.size()) {
       label->setFixedWidth(Px(StatusBar::FixedWidths[i], twips_.x));
