@@ -189,17 +189,33 @@ TEST_F(Physics, RotationPushesAcrossTheLink) {
 }
 
 TEST_F(Physics, RotationInTheGeneralRows) {
-  int32_t a = AddNode(app, 0, 0), b = AddNode(app, 1000, 577);  // about 30 degrees
-  app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
-  app.model.Nodes[a].Rotate = 1;
-  AddLink(app, a, b, 1155.0f);
-  const double angle = static_cast<float>(std::atan(577.0 / 1000.0));
-  app.model.Links[1].RestLength = app.model.Links[1].CurrentLength = std::sqrt(1000.0 * 1000 + 577.0 * 577);
-  app.model.Links[1].k = 0;
-  CalculatePositions(app);
-  // dx < 0, dy < 0 seen from N1: N2 gets -R1 c K on x and +R1 s K on y.
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fx, static_cast<float>(-std::cos(angle) * 1000));
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fy, static_cast<float>(std::sin(angle) * 1000));
+  // One link per quadrant of N1 seen from N2, neither nearly horizontal nor
+  // nearly vertical. The expected forces were worked out by hand from the
+  // rows (angle rounded to single, cosine and sine in double); a cosine taken
+  // in single precision misses every one of them.
+  struct Case {
+    int32_t dx, dy;     // N1 - N2
+    float force[4];     // N1 Fx, N1 Fy, N2 Fx, N2 Fy
+  } cases[] = {
+      {-247, -77, {1241.0918f, -386.899078f, -668.280212f, 208.330276f}},
+      {-205, 194, {-944.222473f, -893.556824f, 508.42749f, 481.145996f}},
+      {170, -194, {856.769348f, 977.725037f, -461.337341f, -526.467346f}},
+      {79, 246, {-397.486145f, 1237.7417f, 214.031006f, -666.476318f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy);
+    app.model = Model{};
+    const int32_t b = AddNode(app, 5000, 5000), a = AddNode(app, 5000 + c.dx, 5000 + c.dy);
+    app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;  // keeps the forces in view
+    app.model.Nodes[a].Rotate = 0.7f;
+    app.model.Nodes[b].Rotate = 1.3f;
+    AddLink(app, a, b, 0, 0);  // no spring force
+    CalculatePositions(app);
+    EXPECT_EQ(app.model.Nodes[a].Fx, c.force[0]);
+    EXPECT_EQ(app.model.Nodes[a].Fy, c.force[1]);
+    EXPECT_EQ(app.model.Nodes[b].Fx, c.force[2]);
+    EXPECT_EQ(app.model.Nodes[b].Fy, c.force[3]);
+  }
 }
 
 TEST_F(Physics, AttractionFallsWithTheSquareOfTheDistance) {
