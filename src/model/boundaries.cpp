@@ -90,9 +90,11 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
   lastPiece_ = pieces_.Find(i);
   const int side = left ? 0 : 1;
   const int32_t line = WallLine(r, left);
+  // The list may still hold nodes that an earlier contact of this step put
+  // on a wall line inside the contact line; each node's own position decides.
   for (int32_t k : at_[side]) {
     NodeRecord& n = m.Nodes[k];
-    if (!n.Used || pieces_.Find(k) != lastPiece_) continue;
+    if (!n.Used || !AtWall(r, n.X, side) || pieces_.Find(k) != lastPiece_) continue;
     n.X = line;
     Reflect(n, r.friction);
   }
