@@ -28,6 +28,8 @@ BoundaryRules ReadBoundaryRules(const Kelvane& app) {
 
 namespace {
 
+__extension__ typedef __int128 Wide;
+
 // Turns a node back from a wall: horizontal motion and rotation reverse,
 // vertical motion loses the friction share.
 void Reflect(NodeRecord& n, float friction) {
@@ -172,8 +174,9 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
       continue;
     }
     const float L = b.length;
-    // Products are formed in 64 bits so that far-away positions cannot overflow.
-    const int64_t dot = (PY - y1) * (y2 - y1) + (PX - x1) * (x2 - x1);
+    // Differences of 32-bit positions reach 2^32, their products 2^64: the
+    // sum is formed exactly in 128 bits and rounded once to single.
+    const Wide dot = static_cast<Wide>(PY - y1) * (y2 - y1) + static_cast<Wide>(PX - x1) * (x2 - x1);
     const float dotF = static_cast<float>(dot);
     const double LL = static_cast<double>(L) * L;
     // A projection at or before N1, or two lengths beyond it, lies outside

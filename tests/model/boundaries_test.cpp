@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <random>
 
 #include "app/kelvane.h"
@@ -228,7 +229,7 @@ class Barriers : public Boundaries {
     app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
     int32_t l = AddLink(app, a, b, 0, 0);
     app.model.Links[l].Barrier = true;
-    const double dx = x1 - x2, dy = y1 - y2;
+    const double dx = static_cast<double>(x1) - x2, dy = static_cast<double>(y1) - y2;
     app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     return l;
   }
@@ -284,6 +285,41 @@ TEST_F(Barriers, VerticalObliqueShortAndNoBarriers) {
   EXPECT_EQ(x, 7000);
   EXPECT_EQ(y, 2010);
   EXPECT_EQ(vx, 3);
+}
+
+TEST_F(Barriers, EndsAtTheEdgesOfTheRangeDoNotOverflow) {
+  // Projections of nodes along barriers 2^32 twips long, worked out by hand
+  // with exact integers; the products of the differences pass 2^63.
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  struct Case {
+    bool vertical;
+    int32_t along, across;  // the node's position along and across the barrier
+    int32_t pushed;         // where it is put across
+    const char* distance;
+  } cases[] = {
+      {true, hi - 1000, 30, 60, "37.80212"},
+      {false, hi - 1000, 30, 60, "37.80212"},
+      {true, lo + 5000, -40, 60, "40.79216"},
+      {true, 0, 30, 60, "30.00417"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    app.model = Model{};
+    if (c.vertical)
+      AddBarrier(0, lo, 0, hi);
+    else
+      AddBarrier(lo, 0, hi, 0);
+    int32_t along = c.along, across = c.across;
+    float v = -10, w = 3;  // across and along: moving towards the smaller side
+    if (c.vertical)
+      Test(across, along, v, w);
+    else
+      Test(along, across, w, v);
+    EXPECT_EQ(across, c.pushed);
+    EXPECT_EQ(along, c.along);
+    EXPECT_EQ(v, 10);
+    EXPECT_EQ(app.ui.StatusBar1.Panel(5), c.distance);
+  }
 }
 
 TEST_F(Barriers, TheStepReportsTheLastFreeNodesDistance) {
