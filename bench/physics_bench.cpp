@@ -2,6 +2,8 @@
 // explicit spring step over the same lattice in struct-of-arrays floats.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -129,32 +131,27 @@ void WallStep(benchmark::State& state) {
   if (contacts != steps) state.SkipWithError("the lattice left the wall");
 }
 
-// One node in a hundred attracts every other node.
-void AttractionStep(benchmark::State& state) {
-  Kelvane app;
-  const int n = static_cast<int>(state.range(0));
-  BuildLattice(app, n, kSpacing);
-  PrepareWorld(app, n);
-  for (size_t i = 1; i < app.model.Nodes.size(); i += 100) app.model.Nodes[i].Gravity = 1e-6f;
-  for (auto _ : state) CalculatePositions(app);
-}
+// So many nodes attract that the pairs are nearly the whole step, and the
+// rest of the step's noise does not swamp its attraction cost.
+constexpr int kAttractEvery = 50;
 
 // The attraction pairs alone, with the step's own arithmetic: every free
 // node against each attracting node, in a plain array of positions.
-void AttractionPairs(benchmark::State& state) {
-  Kelvane app;
-  const int n = static_cast<int>(state.range(0));
-  BuildLattice(app, n, kSpacing);
-  PlainLattice plain(app.model);
+struct PlainPairs {
+  PlainLattice plain;
   std::vector<int32_t> x, y;
-  for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
-    x.push_back(app.model.Nodes[i].X);
-    y.push_back(app.model.Nodes[i].Y);
-  }
   std::vector<int> attracting;
-  for (size_t i = 0; i < x.size(); i += 100) attracting.push_back(static_cast<int>(i));
-  const float G = 1e-6f;
-  for (auto _ : state) {
+  float G;
+
+  PlainPairs(const Model& m, float gravity) : plain(m), G(gravity) {
+    for (size_t i = 1; i < m.Nodes.size(); ++i) {
+      x.push_back(m.Nodes[i].X);
+      y.push_back(m.Nodes[i].Y);
+    }
+    for (size_t i = 0; i < x.size(); i += kAttractEvery) attracting.push_back(static_cast<int>(i));
+  }
+
+  void Run() {
     for (size_t i = 0; i < x.size(); ++i) {
       if (plain.locked[i]) continue;
       for (int k : attracting) {
@@ -171,6 +168,38 @@ void AttractionPairs(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(plain.fx.data());
   }
+};
+
+template <typename Work>
+double Seconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The step with one node in kAttractEvery attracting every other node, the
+// same step without attraction, and the pairs alone, run by turns within
+// each iteration, so that all three meet the same load of a shared machine;
+// the fastest of each over every iteration is reported as a counter.
+void Attraction(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const float G = 1e-6f;
+  Kelvane with, without;
+  for (Kelvane* app : {&with, &without}) {
+    BuildLattice(*app, n, kSpacing);
+    PrepareWorld(*app, n);
+  }
+  for (size_t i = 1; i < with.model.Nodes.size(); i += kAttractEvery) with.model.Nodes[i].Gravity = G;
+  PlainPairs pairs(without.model, G);
+  double fastest[3] = {1e30, 1e30, 1e30};
+  for (auto _ : state) {
+    fastest[0] = std::min(fastest[0], Seconds([&] { CalculatePositions(with); }));
+    fastest[1] = std::min(fastest[1], Seconds([&] { CalculatePositions(without); }));
+    fastest[2] = std::min(fastest[2], Seconds([&] { pairs.Run(); }));
+  }
+  state.counters["with"] = fastest[0];
+  state.counters["without"] = fastest[1];
+  state.counters["pairs"] = fastest[2];
 }
 
 // Ten horizontal barrier links across the lattice, between its rows,
@@ -208,8 +237,7 @@ void BarrierStep(benchmark::State& state) {
 BENCHMARK(Baseline)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Step)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WallStep)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AttractionStep)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AttractionPairs)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Attraction)->Arg(100)->Iterations(12)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BarrierStep)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -225,7 +253,7 @@ int main(int argc, char** argv) {
           {"step / baseline, 100k nodes", {"Step/316"}, {"Baseline/316"}, 3},
           {"wall contact every step / baseline, 10k", {"WallStep/100"}, {"Baseline/100"}, 5},
           {"barriers / baseline, 10k", {"BarrierStep/100"}, {"Baseline/100"}, 5},
-          {"attraction's extra cost / its pairs alone, 10k", {"AttractionStep/100"}, {"AttractionPairs/100"}, 1.1,
-           {"Step/100"}},
+          {"attraction's extra cost / its pairs alone, 10k", {"Attraction/100:with"}, {"Attraction/100:pairs"}, 1.1,
+           {"Attraction/100:without"}},
       });
 }

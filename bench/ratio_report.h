@@ -27,12 +27,24 @@ class FastestReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      const double t = r.GetAdjustedRealTime();
-      auto [it, fresh] = fastest.emplace(r.run_name.str(), t);
-      if (!fresh) it->second = std::min(it->second, t);
+      // Named by function and arguments: a benchmark that fixes its own
+      // iterations or repetitions keeps its plain name in the table.
+      benchmark::BenchmarkName name = r.run_name;
+      name.iterations.clear();
+      name.repetitions.clear();
+      Keep(name.str(), r.GetAdjustedRealTime());
+      // A benchmark that times several things itself reports them as
+      // counters, named here "benchmark:counter".
+      for (const auto& [counter, value] : r.counters) Keep(name.str() + ":" + counter, value);
     }
   }
   std::map<std::string, double> fastest;
+
+ private:
+  void Keep(const std::string& name, double t) {
+    auto [it, fresh] = fastest.emplace(name, t);
+    if (!fresh) it->second = std::min(it->second, t);
+  }
 };
 
 inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {

@@ -9,24 +9,11 @@
 
 #include "app/kelvane.h"
 #include "model/clock.h"
-#include "platform/random_source.h"
+#include "platform/steady_random.h"
 
 namespace {
 
 using namespace kelvane;
-
-// A fixed sequence, so that the recolouring is repeatable.
-class SteadyRandom : public RandomSource {
- public:
-  double Rnd() override {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-  }
-  void Randomize() override { state_ ^= 0x9E3779B97F4A7C15ull; }
-
- private:
-  unsigned long long state_ = 42;
-};
 
 int32_t Node(Kelvane& app, int32_t x, int32_t y) {
   app.model.Nodes.push_back(NewNode(app, x, y));

@@ -28,6 +28,8 @@ BoundaryRules ReadBoundaryRules(const Kelvane& app) {
 
 namespace {
 
+__extension__ typedef __int128 Wide;
+
 // Turns a node back from a wall: horizontal motion and rotation reverse,
 // vertical motion loses the friction share.
 void Reflect(NodeRecord& n, float friction) {
@@ -90,9 +92,11 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
   lastPiece_ = pieces_.Find(i);
   const int side = left ? 0 : 1;
   const int32_t line = WallLine(r, left);
+  // The list may still hold nodes that an earlier contact of this step put
+  // on a wall line inside the contact line; each node's own position decides.
   for (int32_t k : at_[side]) {
     NodeRecord& n = m.Nodes[k];
-    if (!n.Used || pieces_.Find(k) != lastPiece_) continue;
+    if (!n.Used || !AtWall(r, n.X, side) || pieces_.Find(k) != lastPiece_) continue;
     n.X = line;
     Reflect(n, r.friction);
   }
@@ -170,8 +174,9 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
       continue;
     }
     const float L = b.length;
-    // Products are formed in 64 bits so that far-away positions cannot overflow.
-    const int64_t dot = (PY - y1) * (y2 - y1) + (PX - x1) * (x2 - x1);
+    // Differences of 32-bit positions reach 2^32, their products 2^64: the
+    // sum is formed exactly in 128 bits and rounded once to single.
+    const Wide dot = static_cast<Wide>(PY - y1) * (y2 - y1) + static_cast<Wide>(PX - x1) * (x2 - x1);
     const float dotF = static_cast<float>(dot);
     const double LL = static_cast<double>(L) * L;
     // A projection at or before N1, or two lengths beyond it, lies outside

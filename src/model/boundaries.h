@@ -49,7 +49,7 @@ class WallContacts {
   PieceFinder pieces_;
   int32_t lastPiece_ = -1;  // the object the last contact marked
   std::vector<unsigned char> inLast_;
-  std::vector<int32_t> at_[2];   // node slots at or beyond the left [0] / right [1] line
+  std::vector<int32_t> at_[2];   // node slots that were at or beyond the left [0] / right [1] line when last seen
   std::vector<int32_t> slot_[2]; // position of a node in at_, or -1
   void Prepare(const Model& m, const BoundaryRules& r);
   void Track(int side, int32_t i, bool at);

@@ -108,8 +108,10 @@ void RotationForces(Model& m, float K) {
       }
       continue;
     }
+    // The angle is stored as a single, its cosine and sine taken in double
+    // (a float argument would pick the single-precision overloads).
     const float angle = sng(std::atan(std::fabs(static_cast<double>(dy) / dx)));
-    const double c = std::cos(angle), s = std::sin(angle);
+    const double c = std::cos(static_cast<double>(angle)), s = std::sin(static_cast<double>(angle));
     // Signs of the four terms (N1 Fx, N1 Fy, N2 Fx, N2 Fy) by quadrant.
     const int sx = dy < 0 ? 1 : -1;   // N1 Fx sign
     const int sy = dx < 0 ? -1 : 1;   // N1 Fy sign

@@ -12,7 +12,8 @@ class RandomSource {
   virtual void Randomize() = 0;
 };
 
-// The generator the program uses: a Mersenne twister mixed with the clock.
+// The generator the program uses: xoshiro256**, seeded from the clock and
+// reseeded by mixing the clock into its running state.
 class SystemRandom : public RandomSource {
  public:
   SystemRandom();

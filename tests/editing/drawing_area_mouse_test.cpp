@@ -91,6 +91,42 @@ TEST_F(DrawingAreaMouse, WithDrawUpNodesAreMadeButNotLinked) {
   EXPECT_EQ(app.sel.iSel, 2);
 }
 
+TEST_F(DrawingAreaMouse, ReleasingDrawKeepsTheDrawModeItFinds) {
+  Click(1000, 1000);
+  ASSERT_TRUE(app.run.DrawingLink);
+  SetButton("draw", false);
+  Click(3000, 1000);  // a node, no link, and the rubber band stays
+  EXPECT_EQ(UBound(app.model.Nodes), 2);
+  EXPECT_EQ(UBound(app.model.Links), 0);
+  EXPECT_TRUE(app.run.DrawingLink);
+  EXPECT_EQ(app.sel.iSel, 2);
+  SetButton("draw", true);
+  Click(5000, 1000);  // drawing goes on from the node made meanwhile
+  ASSERT_EQ(UBound(app.model.Links), 1);
+  EXPECT_EQ(Link(1).N1, 2);
+  EXPECT_EQ(Link(1).N2, 3);
+}
+
+TEST_F(DrawingAreaMouse, PointerPositionsRoundToTheNearestTwipTiesToEven) {
+  SetButton("draw", false);
+  struct Case {
+    float x, y;
+    int32_t X, Y;
+  } cases[] = {{1000.5f, 2001.5f, 1000, 2002}, {2500.4f, 3500.6f, 2500, 3501}, {-0.5f, 7.5f, 0, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+    app.model = Model{};
+    NoSelections(app.sel);
+    Press(c.x, c.y);  // a new node
+    EXPECT_EQ(Node(1).X, c.X);
+    EXPECT_EQ(Node(1).Y, c.Y);
+    Move(c.x + 2000, c.y + 1000);  // dragged
+    EXPECT_EQ(Node(1).X, c.X + 2000);
+    EXPECT_EQ(Node(1).Y, c.Y + 1000);
+    Release(c.x + 2000, c.y + 1000);
+  }
+}
+
 TEST_F(DrawingAreaMouse, NewNodesAreSnappedToTheGrid) {
   SetButton("snap", true);
   app.world.GridSize = 250;

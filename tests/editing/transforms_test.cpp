@@ -49,23 +49,27 @@ TEST_F(Transforms, ScalingAndRotationAboutTheCentre) {
   struct Case {
     const char* name;
     std::vector<void (*)(Kelvane&)> steps;
-    int32_t x, y;  // where the node 1000 twips right of the centre ends
+    int32_t x, y;    // where the node 1000 twips right of the centre ends
+    int32_t ux, uy;  // and the unused slot 1000 right of and below it
   } cases[] = {
-      {"increase", {Increase}, 4200, 2000},
-      {"decrease", {Decrease}, 3800, 2000},
-      {"increase, decrease", {Increase, Decrease}, 3960, 2000},
-      {"rotate", {RotateAnimation}, 3996, 2087},
+      {"increase", {Increase}, 4200, 2000, 4200, 3200},
+      {"decrease", {Decrease}, 3800, 2000, 3800, 2800},
+      {"increase, decrease", {Increase, Decrease}, 3960, 2000, 3960, 2960},
+      {"rotate", {RotateAnimation}, 3996, 2087, 3909, 3083},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app.model = Model{};
     AddNode(2000, 2000);
     AddNode(4000, 2000);  // centre (3000, 2000)
+    AddNode(4000, 3000, /*used=*/false);  // the whole model moves its unused slots too
     for (auto step : c.steps) step(app);
     EXPECT_EQ(Node(2).X, c.x);
     EXPECT_EQ(Node(2).Y, c.y);
     EXPECT_EQ(Node(1).X, 6000 - c.x);
     EXPECT_EQ(Node(1).Y, 4000 - c.y);
+    EXPECT_EQ(Node(3).X, c.ux);
+    EXPECT_EQ(Node(3).Y, c.uy);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <random>
 
 #include "app/kelvane.h"
@@ -123,6 +125,27 @@ TEST_F(Boundaries, ReverseModelTurnsEveryUsedNode) {
   EXPECT_EQ(app.run.TimeDirection, -1);
 }
 
+TEST_F(Boundaries, ANodePutOffTheRightWallIsNotTurnedBackAgainInTheSameStep) {
+  // With a width that is not a whole number of twips the wall line (11895)
+  // lies just inside the contact line (11895.4).
+  app.ui.picS.Width = 12000.4f;
+  app.ui.menu.mnuWalls.Checked = true;
+  app.ui.menu.mnuReverseModel.Checked = false;
+  const int32_t a = AddNode(app, 11000, 5000), b = AddNode(app, 11000, 6000), c = AddNode(app, 11950, 7000);
+  AddLink(app, a, c, 0, 0);
+  AddLink(app, b, c, 0, 0);
+  app.model.Nodes[a].Vx = app.model.Nodes[b].Vx = 50000;  // both reach the wall in their turn
+  app.model.Nodes[c].Vx = 100;
+  app.model.Nodes[c].Vy = 50;
+  CalculatePositions(app);
+  // a's contact turns c back once; b's contact finds c off the wall.
+  EXPECT_EQ(app.model.Nodes[c].Vx, -100);
+  EXPECT_EQ(app.model.Nodes[c].Vy, 40);
+  EXPECT_EQ(app.model.Nodes[c].X, 11893);
+  EXPECT_EQ(app.model.Nodes[b].X, 11895);
+  EXPECT_EQ(app.model.Nodes[b].Vx, -50000);
+}
+
 // The wall rule as defined: mark the object, then look at every node.
 void ReferenceContact(Model& m, const BoundaryRules& r, int32_t i, bool left) {
   int32_t start = i;
@@ -142,14 +165,24 @@ TEST_F(Boundaries, WallBookkeepingAgreesWithMarkingEveryObject) {
   std::mt19937 rng(11);
   app.ui.menu.mnuWalls.Checked = true;
   app.ui.menu.mnuReverseModel.Checked = false;
-  const BoundaryRules rules = ReadBoundaryRules(app);
-  for (int round = 0; round < 200; ++round) {
+  // Near a wall, often, or anywhere.
+  auto place = [&rng]() {
+    switch (rng() % 4) {
+      case 0: return static_cast<int32_t>(rng() % 100);
+      case 1: return static_cast<int32_t>(11850 + rng() % 150);
+      default: return static_cast<int32_t>(rng() % 12000);
+    }
+  };
+  for (int round = 0; round < 300; ++round) {
+    // A width that is not a whole number puts the right wall line off the contact line.
+    app.ui.picS.Width = std::array<float, 3>{12000, 12000.4f, 12000.6f}[round % 3];
+    const BoundaryRules rules = ReadBoundaryRules(app);
     Model fast;
     const int nodes = 2 + rng() % 30;
     for (int i = 0; i < nodes; ++i) {
       NodeRecord n;
       n.Used = rng() % 6 != 0;
-      n.X = static_cast<int32_t>(rng() % 12000);
+      n.X = place();
       n.Vx = static_cast<float>(rng() % 200) - 100;
       n.Vy = static_cast<float>(rng() % 200);
       n.Res3 = rng() % 2;
@@ -167,7 +200,7 @@ TEST_F(Boundaries, WallBookkeepingAgreesWithMarkingEveryObject) {
     // Each node in turn moves somewhere (often onto a wall) and meets the walls.
     for (int32_t i = 1; i <= nodes; ++i) {
       if (!fast.Nodes[i].Used) continue;
-      int32_t x = rng() % 3 == 0 ? static_cast<int32_t>(rng() % 100) : static_cast<int32_t>(rng() % 12000);
+      const int32_t x = place();
       if (rng() % 7 == 0) fast.Nodes[i].Used = reference.Nodes[i].Used = false;  // taken by the floor
       fast.Nodes[i].X = reference.Nodes[i].X = x;
       bool left = x <= rules.radius, right = !left && x >= rules.rightLine;
@@ -196,7 +229,7 @@ class Barriers : public Boundaries {
     app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
     int32_t l = AddLink(app, a, b, 0, 0);
     app.model.Links[l].Barrier = true;
-    const double dx = x1 - x2, dy = y1 - y2;
+    const double dx = static_cast<double>(x1) - x2, dy = static_cast<double>(y1) - y2;
     app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     return l;
   }
@@ -252,6 +285,41 @@ TEST_F(Barriers, VerticalObliqueShortAndNoBarriers) {
   EXPECT_EQ(x, 7000);
   EXPECT_EQ(y, 2010);
   EXPECT_EQ(vx, 3);
+}
+
+TEST_F(Barriers, EndsAtTheEdgesOfTheRangeDoNotOverflow) {
+  // Projections of nodes along barriers 2^32 twips long, worked out by hand
+  // with exact integers; the products of the differences pass 2^63.
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+  struct Case {
+    bool vertical;
+    int32_t along, across;  // the node's position along and across the barrier
+    int32_t pushed;         // where it is put across
+    const char* distance;
+  } cases[] = {
+      {true, hi - 1000, 30, 60, "37.80212"},
+      {false, hi - 1000, 30, 60, "37.80212"},
+      {true, lo + 5000, -40, 60, "40.79216"},
+      {true, 0, 30, 60, "30.00417"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    app.model = Model{};
+    if (c.vertical)
+      AddBarrier(0, lo, 0, hi);
+    else
+      AddBarrier(lo, 0, hi, 0);
+    int32_t along = c.along, across = c.across;
+    float v = -10, w = 3;  // across and along: moving towards the smaller side
+    if (c.vertical)
+      Test(across, along, v, w);
+    else
+      Test(along, across, w, v);
+    EXPECT_EQ(across, c.pushed);
+    EXPECT_EQ(along, c.along);
+    EXPECT_EQ(v, 10);
+    EXPECT_EQ(app.ui.StatusBar1.Panel(5), c.distance);
+  }
 }
 
 TEST_F(Barriers, TheStepReportsTheLastFreeNodesDistance) {

@@ -134,15 +134,52 @@ TEST_F(Physics, SpringForceOnLockedEnds) {
   EXPECT_EQ(app.model.Nodes[a].Fx, 500000);
 }
 
-TEST_F(Physics, DiagonalSpringSplitsAlongTheLink) {
-  int32_t a = AddNode(app, 0, 0), b = AddNode(app, 300, 400);
-  app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
-  AddLink(app, a, b, 0, 1);
-  CalculatePositions(app);
-  EXPECT_FLOAT_EQ(app.model.Nodes[a].Fx, 30000);  // 500 * 100 * 3/5
-  EXPECT_FLOAT_EQ(app.model.Nodes[a].Fy, 40000);
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fx, -30000);
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fy, -40000);
+TEST_F(Physics, SpringForceByTheSidesOfTheEnds) {
+  // N1 on every side of N2, stretched and compressed; the forces were worked
+  // out by hand from the rule that splits |F| onto the ends by the signs of
+  // F and of each difference.
+  struct Case {
+    int32_t dx, dy;  // N1 - N2
+    float rest, k;
+    float force[4];  // N1 Fx, N1 Fy, N2 Fx, N2 Fy
+  } cases[] = {
+      {-300, -400, 0, 1, {30000, 40000, -30000, -40000}},  // left of and above, stretched: pulled together
+      {317, 211, 0, 1.3f, {-41210, -27429.998f, 41210, 27429.998f}},  // right of and below
+      {317, 211, 900, 1.3f, {56187.125f, 37399, -56187.125f, -37399}},  // compressed: pushed apart
+      {-317, 211, 900, 1.3f, {-56187.125f, 37399, 56187.125f, -37399}},
+      {317, -211, 0, 1.3f, {-41210, 27429.998f, 41210, -27429.998f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy << ", rest " << c.rest);
+    app.model = Model{};
+    const int32_t b = AddNode(app, 5000, 5000), a = AddNode(app, 5000 + c.dx, 5000 + c.dy);
+    app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
+    AddLink(app, a, b, c.rest, c.k);
+    CalculatePositions(app);
+    EXPECT_EQ(app.model.Nodes[a].Fx, c.force[0]);
+    EXPECT_EQ(app.model.Nodes[a].Fy, c.force[1]);
+    EXPECT_EQ(app.model.Nodes[b].Fx, c.force[2]);
+    EXPECT_EQ(app.model.Nodes[b].Fy, c.force[3]);
+  }
+}
+
+TEST_F(Physics, ALinkOfZeroLengthPullsNeitherWay) {
+  // The ends coincide: with "Allow Zero Length Links" the force is split by
+  // ddx / 10, without it not at all; both give 0, never a division by L.
+  for (bool allow : {false, true}) {
+    SCOPED_TRACE(allow);
+    app.model = Model{};
+    app.ui.menu.mnuAllowZero.Checked = allow;
+    const int32_t a = AddNode(app, 3000, 3000), b = AddNode(app, 3000, 3000);
+    app.model.Nodes[a].Locked = true;
+    const int32_t l = AddLink(app, a, b, 100, 5);  // F = -50000
+    CalculatePositions(app);
+    EXPECT_EQ(app.model.Links[l].CurrentLength, 0);
+    EXPECT_EQ(app.model.Nodes[a].Fx, 0);
+    EXPECT_EQ(app.model.Nodes[a].Fy, 0);
+    EXPECT_EQ(app.model.Nodes[b].Vx, 0);
+    EXPECT_EQ(app.model.Nodes[b].X, 3000);
+  }
 }
 
 TEST_F(Physics, AnimatorWaitsForItsPhase) {
@@ -189,17 +226,33 @@ TEST_F(Physics, RotationPushesAcrossTheLink) {
 }
 
 TEST_F(Physics, RotationInTheGeneralRows) {
-  int32_t a = AddNode(app, 0, 0), b = AddNode(app, 1000, 577);  // about 30 degrees
-  app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
-  app.model.Nodes[a].Rotate = 1;
-  AddLink(app, a, b, 1155.0f);
-  const double angle = static_cast<float>(std::atan(577.0 / 1000.0));
-  app.model.Links[1].RestLength = app.model.Links[1].CurrentLength = std::sqrt(1000.0 * 1000 + 577.0 * 577);
-  app.model.Links[1].k = 0;
-  CalculatePositions(app);
-  // dx < 0, dy < 0 seen from N1: N2 gets -R1 c K on x and +R1 s K on y.
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fx, static_cast<float>(-std::cos(angle) * 1000));
-  EXPECT_FLOAT_EQ(app.model.Nodes[b].Fy, static_cast<float>(std::sin(angle) * 1000));
+  // One link per quadrant of N1 seen from N2, neither nearly horizontal nor
+  // nearly vertical. The expected forces were worked out by hand from the
+  // rows (angle rounded to single, cosine and sine in double); a cosine taken
+  // in single precision misses every one of them.
+  struct Case {
+    int32_t dx, dy;     // N1 - N2
+    float force[4];     // N1 Fx, N1 Fy, N2 Fx, N2 Fy
+  } cases[] = {
+      {-247, -77, {1241.0918f, -386.899078f, -668.280212f, 208.330276f}},
+      {-205, 194, {-944.222473f, -893.556824f, 508.42749f, 481.145996f}},
+      {170, -194, {856.769348f, 977.725037f, -461.337341f, -526.467346f}},
+      {79, 246, {-397.486145f, 1237.7417f, 214.031006f, -666.476318f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy);
+    app.model = Model{};
+    const int32_t b = AddNode(app, 5000, 5000), a = AddNode(app, 5000 + c.dx, 5000 + c.dy);
+    app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;  // keeps the forces in view
+    app.model.Nodes[a].Rotate = 0.7f;
+    app.model.Nodes[b].Rotate = 1.3f;
+    AddLink(app, a, b, 0, 0);  // no spring force
+    CalculatePositions(app);
+    EXPECT_EQ(app.model.Nodes[a].Fx, c.force[0]);
+    EXPECT_EQ(app.model.Nodes[a].Fy, c.force[1]);
+    EXPECT_EQ(app.model.Nodes[b].Fx, c.force[2]);
+    EXPECT_EQ(app.model.Nodes[b].Fy, c.force[3]);
+  }
 }
 
 TEST_F(Physics, AttractionFallsWithTheSquareOfTheDistance) {

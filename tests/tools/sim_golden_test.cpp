@@ -32,7 +32,7 @@ TEST(SimGolden, EveryCaseGivesItsExpectedFile) {
     for (std::string arg; std::getline(args, arg);)
       if (!arg.empty()) command += " " + Quoted(arg);
     const fs::path result = out.path() / (name + ".bot");
-    command += " " + Quoted((dir / "input.bot").string()) + " " + Quoted(result.string()) + " 2>/dev/null";
+    command += " " + Quoted((dir / "input.bot").string()) + " " + Quoted(result.string()) + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(testing::ReadBytes(result), testing::ReadBytes(dir / "expected.bot")) << name;
     ++cases;
@@ -48,7 +48,7 @@ TEST(SimGolden, RefusesWhatIsNoProjectOrNoOption) {
   const std::string to = Quoted((out.path() / "out.bot").string());
   for (const std::string& args : {in + " " + to, "--ticks -1 " + in + " " + to, "--check mnuNothing " + in + " " + to,
                                   "--press start2 " + in + " " + to, in})
-    EXPECT_NE(std::system((sim + " " + args + " 2>/dev/null").c_str()), 0) << args;
+    EXPECT_NE(std::system((sim + " " + args + " >/dev/null 2>&1").c_str()), 0) << args;
   EXPECT_FALSE(fs::exists(out.path() / "out.bot"));
 }
 
