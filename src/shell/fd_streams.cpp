@@ -46,8 +46,10 @@ FdReadBuffer::int_type FdReadBuffer::underflow() {
 // Large reads go straight into the caller's memory.
 std::streamsize FdReadBuffer::xsgetn(char* s, std::streamsize count) {
   std::streamsize done = std::min<std::streamsize>(count, egptr() - gptr());
-  std::memcpy(s, gptr(), static_cast<size_t>(done));
-  gbump(static_cast<int>(done));
+  if (done > 0) {  // before the first read there is no buffer at all
+    std::memcpy(s, gptr(), static_cast<size_t>(done));
+    gbump(static_cast<int>(done));
+  }
   while (done < count) {
     const long n = ReadSome(s + done, static_cast<size_t>(count - done));
     if (n <= 0) break;

@@ -219,7 +219,7 @@ class ProjectReader {
 
   void Line(std::string_view line, bool cut) {
     if (StartsWithIgnoringCase(line, "global")) {
-      if (!GlobalLine(line, cut) || cut) Damaged();
+      if (!GlobalLine(line, cut)) Damaged();
     } else if (StartsWithIgnoringCase(line, "nodes")) {
       section_ = Section::Nodes;
     } else if (StartsWithIgnoringCase(line, "links")) {

@@ -9,6 +9,7 @@
 #include "model/selection.h"
 #include "model/tables.h"
 #include "shell/folder_listing.h"
+#include "shell/name_order.h"
 #include "shell/product.h"
 #include "shell/project_file.h"
 #include "shell/project_name.h"
@@ -30,6 +31,7 @@ std::vector<std::string> ProjectNames(Kelvane& app) {
     std::string name = file.substr(0, file.size() - 4);
     if (ProjectNameProblem(name).empty()) names.push_back(std::move(name));
   }
+  std::sort(names.begin(), names.end(), NameBefore);  // by the name, not by its file's name
   return names;
 }
 

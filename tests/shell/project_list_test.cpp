@@ -51,13 +51,13 @@ TEST_F(ProjectListTest, AFolderWithoutProjects) {
 }
 
 TEST_F(ProjectListTest, ListsProjectFilesByNameWhateverTheCase) {
-  for (const char* name : {"b", "Resume", "a2", "A", "B"}) Project(name, 1);
+  for (const char* name : {"b", "Resume", "a2", "A", "B", "a-b"}) Project(name, 1);
   testing::WriteBytes(zoo() / "upper.BOT", "");
   testing::WriteBytes(zoo() / ".bot", "");
   Project(".hidden", 1);  // hidden, as on every Linux desktop
   fs::create_directory(zoo() / "folder.bot");
   LoadListOfFileNames(app, false);
-  EXPECT_EQ(app.ui.lstSaved.Items, (Names{"A", "a2", "B", "b", "Resume"}));
+  EXPECT_EQ(app.ui.lstSaved.Items, (Names{"A", "a-b", "a2", "B", "b", "Resume"}));
   EXPECT_EQ(app.ui.lstSaved.ListIndex, -1);
   EXPECT_EQ(app.ui.lstSaved.Text, "");
   EXPECT_EQ(app.model.Nodes.size(), 1u) << "nothing opened";
