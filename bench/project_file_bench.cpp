@@ -1,9 +1,14 @@
 // Saving and opening a large project (about 100k nodes and 400k links)
 // against a baseline that writes and reads the same number of lines of the
-// same lengths with plain buffered streams and no number conversion. The
-// ratio of the two, measured in the same run, is printed at the end.
+// same lengths with plain buffered streams and no number conversion. A save
+// waits until its file is on the disk, so the baseline's file is flushed to
+// the disk as well. The ratio of the two, measured in the same run, is
+// printed at the end.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +105,9 @@ void BM_PlainLinesBaseline(benchmark::State& state) {
         out.write("\r\n", 2);
       }
     }
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) state.SkipWithError("no flush to the disk");
+    if (fd >= 0) ::close(fd);
     std::ifstream in(file, std::ios::binary);
     size_t lines = 0;
     for (std::string line; std::getline(in, line);) lines += !line.empty();
@@ -111,12 +119,16 @@ void BM_PlainLinesBaseline(benchmark::State& state) {
 BENCHMARK(BM_PlainLinesBaseline)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveAndOpenProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the time of every benchmark so that main can print the ratio.
+// Keeps the shortest time of every benchmark over its repetitions (the
+// machine is shared), so that main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+      const auto [at, first] = times.emplace(r.benchmark_name(), r.GetAdjustedRealTime());
+      if (!first) at->second = std::min(at->second, r.GetAdjustedRealTime());
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;

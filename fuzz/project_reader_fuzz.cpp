@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the project file reader. Whatever the input, the
 // reader must not crash, leak or read out of bounds, must leave both tables
-// with their slot 0, and what it read must be written and read again
-// without a damaged line and without a change.
+// with their slot 0 (a file it refuses as too damaged leaves them as they
+// were), and what it read must be written and read again without a damaged
+// line and without a change.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!app.model.Nodes.empty() && !app.model.Links.empty());
   Check(app.model.Nodes[0] == kelvane::NodeRecord{} && app.model.Links[0] == kelvane::LinkRecord{});
   if (!r.recognised) return 0;
+  // A refused file leaves the fresh model as it was.
+  if (r.tooDamaged) Check(app.model.Nodes.size() == 1 && app.model.Links.size() == 1 && app.run.ProjectTitle.empty());
 
   const std::string first = Written(app);
   kelvane::Kelvane again;

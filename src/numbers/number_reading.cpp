@@ -26,12 +26,13 @@ struct NumberParts {
   std::string_view body;  // the text without blanks and without a leading "+"
 };
 
-enum class Special { None, Infinity, NegativeInfinity, NaN };
+enum class Special { None, Infinity, NegativeInfinity, NaN, NegativeNaN };
 
 Special SpecialValue(std::string_view s) {
   if (s == "inf") return Special::Infinity;
   if (s == "-inf") return Special::NegativeInfinity;
-  if (s == "nan" || s == "-nan") return Special::NaN;
+  if (s == "nan") return Special::NaN;
+  if (s == "-nan") return Special::NegativeNaN;
   return Special::None;
 }
 
@@ -153,6 +154,8 @@ std::optional<float> ReadSingle(std::string_view text) {
     case Special::Infinity: return std::numeric_limits<float>::infinity();
     case Special::NegativeInfinity: return -std::numeric_limits<float>::infinity();
     case Special::NaN: return std::numeric_limits<float>::quiet_NaN();
+    // The sign too, so that the text is written back as it was.
+    case Special::NegativeNaN: return -std::numeric_limits<float>::quiet_NaN();
     case Special::None: break;
   }
   const auto parts = Scan(s);

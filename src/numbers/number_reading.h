@@ -9,7 +9,7 @@
 // separator of the user's locale and never groups digits, so a file written
 // under another locale reads the same. The texts "inf", "-inf", "nan" and
 // "-nan", which the writer gives for values that are not finite, read back
-// as such values.
+// as such values, the sign of a NaN included.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 // Reads a text stream line by line through a buffer of its own. A line ends
-// at LF, CR LF or the end of the stream; its line end is not part of it.
-// A line longer than the limit is cut: its first `maxLine` bytes are given
-// and the rest is passed over, so a damaged file cannot make the reader
-// hold more than the limit. The buffer grows to the limit only for lines
-// that need it.
+// at CR LF, LF, a lone CR or the end of the stream; its line end is not
+// part of it. A line longer than the limit is cut: its first `maxLine`
+// bytes are given and the rest is passed over, so a damaged file cannot
+// make the reader hold more than the limit. The buffer grows to the limit
+// only for lines that need it.
 #include <cstddef>
 #include <istream>
 #include <memory>
@@ -23,9 +23,10 @@ class LineReader {
   bool Cut() const { return cut_; }
 
  private:
-  std::string_view Take(const char* s, size_t len);  // without its CR, cut to the limit
-  void Compact();  // moves the unread bytes to the front
-  bool Fill();     // reads more after the unread bytes; false when nothing came
+  void EndLine(size_t at);  // the line end lies at begin_ + at
+  void SkipRestOfLine();    // after the first maxLine_ bytes of a long line
+  void Compact();           // moves the unread bytes to the front
+  bool Fill();              // reads more after the unread bytes; false when nothing came
 
   std::istream& in_;
   size_t maxLine_;
@@ -33,6 +34,7 @@ class LineReader {
   size_t size_;
   size_t begin_ = 0, end_ = 0;  // the unread bytes
   bool cut_ = false;
+  bool afterCr_ = false;  // the last line ended in CR: a LF next belongs to it
 };
 
 }  // namespace kelvane

@@ -10,7 +10,9 @@ struct Kelvane;
 // Writes the current model. Returns false when the project was not written
 // (the user has been told why); a file that was there stays whole.
 bool SaveFile(Kelvane& app, const std::string& FileName);
-// Reads a project into the (already cleared) model.
+// Reads a project into the (already cleared) model. Only a plain file is
+// opened; what could not be read, or a file refused as too damaged, is
+// reported in one message.
 void OpenFile(Kelvane& app, const std::string& FileName);
 
 }  // namespace kelvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/kelvane.h"
@@ -31,6 +32,10 @@ constexpr std::string_view kNodeHeader =
     "; i ; Used : X : Y : Vx : Vy : Fx : Fy : Mass: Locked : JustReleased : BeingDragged : Gravity : "
     "Vxo : Vyo : Rotate : Sprite : color : Res1 : Res2 : Res3 : Res4 : Res5 : Res6 : Res7 : Res8";
 constexpr std::string_view kCrLf = "\r\n";
+// A few damaged lines are read around; beyond this many, a file whose
+// damaged lines outnumber its good records is refused, so that what a file
+// costs stays in proportion to what can be read from it.
+constexpr int64_t kDamagedLinesFloor = 100;
 
 // ---- writing ----
 
@@ -59,14 +64,14 @@ class LineWriter {
   std::string buf_;
 };
 
-// A text of the model as it goes into the file: in the file's code page,
-// and without line breaks, which would split its line.
+// A text of the model as it goes into the file (see FileTextFromUtf8),
+// without line breaks, which would split its line.
 void AppendFileText(std::string& out, std::string_view utf8) {
   const size_t start = out.size();
   if (IsAscii(utf8))
     out += utf8;
   else
-    out += Utf8ToWindows1252(utf8);
+    out += FileTextFromUtf8(utf8);
   for (size_t i = start; i < out.size(); ++i)
     if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
 }
@@ -149,6 +154,23 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view lowerWord) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// Splits a record line into the index and the N fields of its record. A
+// line whose one fault is a missing last field, when that field is a text,
+// is read as if the text were empty: editors that trim trailing blanks turn
+// the " : " before an empty last text into " :", or drop it.
+template <typename R, size_t N, size_t M>
+bool SplitRecord(std::string_view line, std::array<std::string_view, M>& fields,
+                 const std::array<RecordField<R>, N>& defs) {
+  static_assert(M > N);
+  const size_t n = SplitFields(line, fields, N + 1);
+  if (n == N + 1) return true;
+  if (n != N || defs[N - 1].kind != FieldKind::Text) return false;
+  std::string_view& before = fields[N - 1];
+  if (before.size() >= 2 && before.substr(before.size() - 2) == " :") before.remove_suffix(2);
+  fields[N] = {};
+  return true;
+}
+
 // Fills the fresh record r from fields[1..]; false when a field does not
 // convert. Its texts start empty, so an empty text needs no assignment.
 template <typename R, size_t N, size_t M>
@@ -180,7 +202,7 @@ bool ReadRecord(R& r, const std::array<std::string_view, M>& fields, const std::
         if (IsAscii(text))
           r.*f.s = text;
         else
-          r.*f.s = Windows1252ToUtf8(text);
+          r.*f.s = Utf8FromFileText(text);
         break;
     }
   }
@@ -196,7 +218,7 @@ class ProjectReader {
 
   void Line(std::string_view line, bool cut) {
     if (StartsWithIgnoringCase(line, "global")) {
-      if (cut || !GlobalLine(line)) ++result_.damagedLines;
+      if (!GlobalLine(line, cut)) Damaged();
     } else if (StartsWithIgnoringCase(line, "nodes")) {
       section_ = Section::Nodes;
     } else if (StartsWithIgnoringCase(line, "links")) {
@@ -206,9 +228,9 @@ class ProjectReader {
     } else if (IsBlank(line)) {
       // passed over
     } else if (section_ == Section::Nodes) {
-      if (!NodeLine(line, cut)) ++result_.damagedLines;
+      RecordRead(NodeLine(line, cut));
     } else if (section_ == Section::Links) {
-      if (!LinkLine(line, cut)) ++result_.damagedLines;
+      RecordRead(LinkLine(line, cut));
     }
     // Record lines before the first section word are ignored.
   }
@@ -216,47 +238,67 @@ class ProjectReader {
  private:
   enum class Section { None, Nodes, Links };
 
-  // The line is applied whole or not at all.
-  bool GlobalLine(std::string_view line) {
-    std::array<std::string_view, 12> f;
-    if (SplitFields(line, f, f.size()) < f.size()) return false;
-    std::array<float, 12> v{};
-    for (size_t i : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
-      const auto x = ReadSingle(f[i]);
-      if (!x) return false;
-      v[i] = *x;
-    }
-    const auto rate = ReadLong(f[7]);
-    if (!rate || *rate < 0 || *rate > Timer::kMaxInterval) return false;
-    const float width = v[9], height = v[10];
-    if (!std::isfinite(width) || !std::isfinite(height)) return false;
+  void RecordRead(bool good) {
+    if (good)
+      ++goodRecords_;
+    else
+      Damaged();
+  }
+  // A damaged record still takes its slot, so the damaged lines must not
+  // outnumber the good records by much: past the floor the file is refused.
+  void Damaged() {
+    ++result_.damagedLines;
+    if (result_.damagedLines > kDamagedLinesFloor && result_.damagedLines > goodRecords_) result_.tooDamaged = true;
+  }
 
+  // Each value is read on its own: one that cannot be read (missing too)
+  // keeps the value it would have replaced, and the line counts as damaged.
+  // Of a line that was cut, the last field is not trusted.
+  bool GlobalLine(std::string_view line, bool cut) {
+    std::array<std::string_view, 12> f;
+    size_t n = SplitFields(line, f, f.size());
+    if (cut) --n;
+    bool whole = n == f.size();
+    // Field i into `to`; false when it is missing or cannot be read.
+    const auto single = [&](size_t i, float& to) {
+      if (i < n)
+        if (const auto v = ReadSingle(f[i])) {
+          to = *v;
+          return true;
+        }
+      whole = false;
+      return false;
+    };
     World& w = app_.world;
-    w.Gravity = v[1];
-    w.Friction = v[2];
-    w.Viscosity = v[3];
-    w.LeftWind = v[4];
-    w.Bounce = v[5];
-    w.TimeInterval = v[6];
-    app_.ui.Timer1.Interval = *rate;
-    w.DeltaAngle = v[8];
+    for (const auto& [i, value] : {std::pair{1, &w.Gravity}, {2, &w.Friction}, {3, &w.Viscosity},
+                                   {4, &w.LeftWind}, {5, &w.Bounce}, {6, &w.TimeInterval}})
+      single(i, *value);
+    const std::optional<int32_t> rate = n > 7 ? ReadLong(f[7]) : std::nullopt;
+    if (rate && *rate >= 0 && *rate <= Timer::kMaxInterval)
+      app_.ui.Timer1.Interval = *rate;
+    else
+      whole = false;
+    single(8, w.DeltaAngle);
+    // A size that is not finite is no size: the window is left as it is.
+    float width = 0, height = 0;
+    const bool hasWidth = single(9, width) && std::isfinite(width);
+    const bool hasHeight = single(10, height) && std::isfinite(height);
     if (app_.ui.menu.mnuAutoWindowSize.Checked) {
       // Only ever enlarges; each change runs the layout, which resizes picS.
       FormWindow& win = app_.ui.frmMain;
-      if (app_.ui.picS.Width < width) win.SetSize(sng(width + 100.0), win.Height);
-      if (app_.ui.picS.Height < height) win.SetSize(win.Width, sng(height + 2000.0));
+      if (hasWidth && app_.ui.picS.Width < width) win.SetSize(sng(width + 100.0), win.Height);
+      if (hasHeight && app_.ui.picS.Height < height) win.SetSize(win.Width, sng(height + 2000.0));
     }
-    app_.run.AnimationTime = v[11];
-    result_.storedWidth = width;
-    result_.storedHeight = height;
-    return true;
+    single(11, app_.run.AnimationTime);
+    if (hasWidth) result_.storedWidth = width;
+    if (hasHeight) result_.storedHeight = height;
+    return whole;
   }
 
   bool NodeLine(std::string_view line, bool cut) {
     auto& nodes = app_.model.Nodes;
     NodeRecord& r = nodes.emplace_back();
-    if (!cut && SplitFields(line, fields_, kNodeFields.size() + 1) == kNodeFields.size() + 1 &&
-        ReadRecord(r, fields_, kNodeFields)) {
+    if (!cut && SplitRecord(line, fields_, kNodeFields) && ReadRecord(r, fields_, kNodeFields)) {
       const auto found = spriteIndex_.find(r.Sprite);
       r.SpriteIndex = found == spriteIndex_.end() ? 0 : found->second;
       return true;
@@ -267,9 +309,7 @@ class ProjectReader {
 
   bool LinkLine(std::string_view line, bool cut) {
     LinkRecord& r = app_.model.Links.emplace_back();
-    if (!cut && SplitFields(line, fields_, kLinkFields.size() + 1) == kLinkFields.size() + 1 &&
-        ReadRecord(r, fields_, kLinkFields))
-      return true;
+    if (!cut && SplitRecord(line, fields_, kLinkFields) && ReadRecord(r, fields_, kLinkFields)) return true;
     r = LinkRecord{};
     return false;
   }
@@ -277,8 +317,46 @@ class ProjectReader {
   Kelvane& app_;
   ProjectReadResult& result_;
   Section section_ = Section::None;
-  std::array<std::string_view, 26> fields_;
+  int64_t goodRecords_ = 0;
+  std::array<std::string_view, 27> fields_;
   std::unordered_map<std::string, int32_t> spriteIndex_;  // the first entry of each text
+};
+
+// What reading a project changes, kept so that a file that is refused
+// halfway leaves everything as it was.
+class ReadUndo {
+ public:
+  explicit ReadUndo(Kelvane& app)
+      : app_(app),
+        title_(app.run.ProjectTitle),
+        world_(app.world),
+        interval_(app.ui.Timer1.Interval),
+        time_(app.run.AnimationTime),
+        width_(app.ui.frmMain.Width),
+        height_(app.ui.frmMain.Height),
+        nodes_(std::exchange(app.model.Nodes, std::vector<NodeRecord>(1))),
+        links_(std::exchange(app.model.Links, std::vector<LinkRecord>(1))) {}
+
+  void Restore() {
+    app_.run.ProjectTitle = std::move(title_);
+    app_.world = world_;
+    app_.ui.Timer1.Interval = interval_;
+    app_.run.AnimationTime = time_;
+    FormWindow& win = app_.ui.frmMain;
+    if (win.Width != width_ || win.Height != height_) win.SetSize(width_, height_);
+    app_.model.Nodes = std::move(nodes_);
+    app_.model.Links = std::move(links_);
+  }
+
+ private:
+  Kelvane& app_;
+  std::string title_;
+  World world_;
+  int32_t interval_;
+  float time_;
+  float width_, height_;
+  std::vector<NodeRecord> nodes_;
+  std::vector<LinkRecord> links_;
 };
 
 }  // namespace
@@ -324,18 +402,28 @@ ProjectReadResult ReadProject(Kelvane& app, std::istream& in) {
   if (!lines.Next(line) || line.substr(0, word.size()) != word) return result;
   result.recognised = true;
 
+  ReadUndo undo(app);  // the tables start again from slot 0
   if (lines.Next(line)) {
-    app.run.ProjectTitle = Windows1252ToUtf8(line);
+    app.run.ProjectTitle = Utf8FromFileText(line);
     if (lines.Cut()) ++result.damagedLines;
   } else {
     app.run.ProjectTitle.clear();
   }
-  app.model.Nodes.assign(1, NodeRecord{});
-  app.model.Links.assign(1, LinkRecord{});
 
   ProjectReader reader(app, result);
-  while (lines.Next(line)) reader.Line(line, lines.Cut());
+  while (!result.tooDamaged && lines.Next(line)) reader.Line(line, lines.Cut());
+  if (result.tooDamaged) {
+    undo.Restore();
+    result.storedWidth.reset();
+    result.storedHeight.reset();
+  }
   return result;
+}
+
+bool TextFieldKeeps(std::string_view utf8) {
+  std::string stored;
+  AppendFieldText(stored, utf8);
+  return Utf8FromFileText(stored) == utf8;
 }
 
 }  // namespace kelvane

@@ -1,7 +1,6 @@
 #include "shell/project_list.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,31 +8,30 @@
 #include "app/kelvane.h"
 #include "model/selection.h"
 #include "model/tables.h"
+#include "shell/folder_listing.h"
 #include "shell/name_order.h"
+#include "shell/product.h"
 #include "shell/project_file.h"
 #include "shell/project_name.h"
 
 namespace kelvane {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The names of the project files in the project folder. A name that could
 // not be opened (see ProjectNameProblem) is not listed.
-std::vector<std::string> ProjectNames(const Kelvane& app) {
+std::vector<std::string> ProjectNames(Kelvane& app) {
+  FolderListing files = ListPlainFiles(ProjectFolder(app));
+  if (files.unreadable)
+    app.platform.dialogs->MsgBox("The project folder \"zoo\" could not be read, so its projects are not listed.",
+                                 vbExclamation, kAppTitle);
   std::vector<std::string> names;
-  std::error_code ec;
-  fs::directory_iterator it(ProjectFolder(app), ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string file = Utf8FromPath(it->path().filename());
+  for (std::string& file : files.names) {
     if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".bot") != 0) continue;
     std::string name = file.substr(0, file.size() - 4);
     if (ProjectNameProblem(name).empty()) names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end(), NameBefore);
+  std::sort(names.begin(), names.end(), NameBefore);  // by the name, not by its file's name
   return names;
 }
 

@@ -1,10 +1,53 @@
 #include "shell/safe_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ostream>
+#include <random>
+
+#include "shell/fd_streams.h"
 
 namespace kelvane {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+UniqueFd CreateExclusively(const fs::path& path) {
+  return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+}
+
+// A new file in `folder`; `temp` is its path. Nothing that is already there
+// under a name tried, a link above all, is followed or overwritten.
+UniqueFd CreateTemporary(const fs::path& folder, fs::path& temp) {
+  temp = folder / kTemporaryFileName;
+  if (UniqueFd fd = CreateExclusively(temp); fd || errno != EEXIST) return fd;
+  try {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, ".kelvane-%08x.tmp", static_cast<unsigned>(random()));
+      temp = folder / name;
+      if (UniqueFd fd = CreateExclusively(temp); fd || errno != EEXIST) return fd;
+    }
+  } catch (const std::exception&) {
+    // no source of random names: the save fails
+  }
+  return {};
+}
+
+// Makes the rename itself durable. Some file systems cannot flush a folder;
+// the file is whole under one of its names either way.
+void SyncFolder(const fs::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd) ::fsync(fd.get());
+}
+
+}  // namespace
 
 WriteError WriteFileSafely(const fs::path& target, const std::function<void(std::ostream&)>& write) {
   std::error_code ec;
@@ -17,13 +60,18 @@ WriteError WriteFileSafely(const fs::path& target, const std::function<void(std:
   // made read-only must nevertheless keep its contents.
   if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none) return WriteError::ReadOnly;
 
-  fs::path temp = target;
-  temp += ".tmp";
-  fs::remove(temp, ec);  // a leftover of an earlier failure, or a link that would lead elsewhere
+  fs::path temp;
+  UniqueFd fd = CreateTemporary(folder, temp);
+  if (!fd) return WriteError::CannotCreate;
+  const auto fail = [&](WriteError e) {
+    fd.Close();
+    ::unlink(temp.c_str());
+    return e;
+  };
+  bool ok = false;
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return WriteError::CannotCreate;
-    bool ok = true;
+    FdWriteBuffer buffer(fd.get());
+    std::ostream out(&buffer);
     try {
       write(out);
       out.flush();
@@ -31,18 +79,13 @@ WriteError WriteFileSafely(const fs::path& target, const std::function<void(std:
     } catch (const std::exception&) {
       ok = false;
     }
-    out.close();
-    if (!ok || out.fail()) {
-      fs::remove(temp, ec);
-      return WriteError::WriteFailed;
-    }
   }
-  if (replacing) fs::permissions(temp, old.permissions(), ec);
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return WriteError::CannotReplace;
-  }
+  if (!ok) return fail(WriteError::WriteFailed);
+  if (replacing) ::fchmod(fd.get(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
+  // On the disk before it takes the old file's name.
+  if (::fsync(fd.get()) != 0 || !fd.Close()) return fail(WriteError::WriteFailed);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(WriteError::CannotReplace);
+  SyncFolder(folder);
   return WriteError::None;
 }
 

@@ -60,6 +60,29 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& c) {
   return len;
 }
 
+// The code page's form of utf8, with "?" for whatever it cannot hold;
+// false when there was such a character or a broken sequence.
+bool ToWindows1252(std::string_view utf8, std::string& out) {
+  out.clear();
+  out.reserve(utf8.size());
+  bool exact = true;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    char32_t c;
+    const size_t len = DecodeUtf8(utf8, i, c);
+    const char mapped = len == 0 ? '?' : ToCodePage(c);
+    exact = exact && mapped != '?';  // no character beyond ASCII maps to it
+    out += mapped;
+    i += len == 0 ? 1 : len;
+  }
+  return exact;
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view s) {
@@ -80,23 +103,50 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
+  ToWindows1252(utf8, out);
+  return out;
+}
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
       continue;
     }
     char32_t c;
-    const size_t len = DecodeUtf8(utf8, i, c);
+    const size_t len = DecodeUtf8(bytes, i, c);
+    if (len == 0) return false;
+    multiByte = true;
+    i += len;
+  }
+  return multiByte;
+}
+
+std::string FileTextFromUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  std::string bytes;
+  if (ToWindows1252(utf8, bytes) && !IsMultiByteUtf8(bytes)) return bytes;
+  // A broken sequence cannot be kept either way; it is written as "?".
+  return IsMultiByteUtf8(utf8) ? std::string(utf8) : bytes;
+}
+
+std::string Utf8FromFileText(std::string_view bytes) {
+  if (IsAscii(bytes) || IsMultiByteUtf8(bytes)) return std::string(bytes);
+  return Windows1252ToUtf8(bytes);
+}
+
+std::string ShownUtf8(std::string_view bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size();) {
+    char32_t c;
+    const size_t len = static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : DecodeUtf8(bytes, i, c);
     if (len == 0) {
-      out += '?';
+      AppendUtf8(out, 0xFFFD);
       ++i;
     } else {
-      out += ToCodePage(c);
+      out.append(bytes.substr(i, len));
       i += len;
     }
   }

@@ -34,6 +34,9 @@ TEST(NumberReading, Singles) {
   EXPECT_TRUE(std::isinf(*ReadSingle("inf")));
   EXPECT_LT(*ReadSingle("-inf"), 0);
   EXPECT_TRUE(std::isnan(*ReadSingle("nan")));
+  EXPECT_FALSE(std::signbit(*ReadSingle("nan")));
+  EXPECT_TRUE(std::isnan(*ReadSingle("-nan")));
+  EXPECT_TRUE(std::signbit(*ReadSingle("-nan")));
   EXPECT_TRUE(std::signbit(*ReadSingle("-1E-60")));
 }
 

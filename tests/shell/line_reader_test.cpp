@@ -31,12 +31,18 @@ TEST(LineReader, SplitsAtEveryLineEnd) {
   EXPECT_EQ(ReadAll("", 100), std::vector<Line>{});
   EXPECT_EQ(ReadAll("\r\n", 100), (std::vector<Line>{{"", false}}));
   EXPECT_EQ(ReadAll("x\r", 100), (std::vector<Line>{{"x", false}}));
+  // A lone CR ends a line too, as it did for the program's first readers.
+  EXPECT_EQ(ReadAll("a\rb\r\nc\n\rd\r\r\ne", 100),
+            (std::vector<Line>{{"a", false}, {"b", false}, {"c", false}, {"", false}, {"d", false}, {"", false},
+                               {"e", false}}));
 }
 
 TEST(LineReader, CutsLinesOverTheLimitAndGoesOn) {
   EXPECT_EQ(ReadAll("12345\r\n123456\r\nab", 5),
             (std::vector<Line>{{"12345", false}, {"12345", true}, {"ab", false}}));
   EXPECT_EQ(ReadAll("123456789", 4), (std::vector<Line>{{"1234", true}}));
+  EXPECT_EQ(ReadAll("123456\r\nab\r12345\rcd", 5),
+            (std::vector<Line>{{"12345", true}, {"ab", false}, {"12345", false}, {"cd", false}}));
 }
 
 // Lines far longer than the reader's buffer, and many lines that straddle
@@ -52,6 +58,10 @@ TEST(LineReader, LongInputsAcrossBufferRefills) {
     expected.push_back({text, false});
   }
   EXPECT_EQ(ReadAll(many, 64), expected);
+  std::string lone = many;  // each CR now ends a line, also the ones at the end of a refill
+  std::erase(lone, '\n');
+  EXPECT_EQ(ReadAll(lone, 64), expected);
+  EXPECT_EQ(ReadAll(huge + "\rend", 10), (std::vector<Line>{{huge.substr(0, 10), true}, {"end", false}}));
   EXPECT_EQ(ReadAll(huge + "\r\n", huge.size()), (std::vector<Line>{{huge, false}}));
 }
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -150,15 +152,38 @@ TEST(ProjectFormat, ReadsBackEveryFieldAndSlot) {
 TEST(ProjectFormat, WritesTextsInTheCodePageWithoutLineBreaks) {
   Kelvane app;
   app.DecimalSeparator = ',';
-  app.run.ProjectTitle = "caf\xC3\xA9\r\nLinks \xE4\xB8\xAD";
+  app.run.ProjectTitle = "caf\xC3\xA9\r\nLinks";
   NodeRecord n = WorkedNode();
   n.Vx = 0.5f;
   n.Res8 = "line\nbreak";
   app.model.Nodes.push_back(n);
   const std::string text = Written(app);
-  EXPECT_NE(text.find("\r\ncaf\xE9  Links ?\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\ncaf\xE9  Links\r\n"), std::string::npos);
   EXPECT_NE(text.find(" : 0,5 : "), std::string::npos);
   EXPECT_NE(text.find(" : line break\r\n"), std::string::npos);
+}
+
+// Texts the code page cannot hold are written in UTF-8 and come back as
+// they were: the title, the sprite name (so the node finds its sprite
+// again) and the other text fields alike.
+TEST(ProjectFormat, TextsOutsideTheCodePageComeBack) {
+  Kelvane app;
+  app.run.ProjectTitle = "\xD0\x9C\xD0\xBE\xD1\x81\xD1\x82 bridge";
+  app.ui.lstSprites.Items = {"<none>", "\xCE\xBB.png"};
+  NodeRecord n = WorkedNode();
+  n.Sprite = "\xCE\xBB.png";
+  n.SpriteIndex = 1;
+  n.Res4 = "\xC3\x83\xC2\xA9";  // fits the code page, but its bytes there would read as UTF-8
+  n.Res8 = "\xE6\x97\xA5\xE6\x9C\xAC caf\xC3\xA9";
+  app.model.Nodes.push_back(n);
+  const std::string text = Written(app);
+  EXPECT_NE(text.find("\r\n\xD0\x9C\xD0\xBE\xD1\x81\xD1\x82 bridge\r\n"), std::string::npos);
+  Kelvane back;
+  back.ui.lstSprites.Items = app.ui.lstSprites.Items;
+  EXPECT_EQ(Read(back, text).damagedLines, 0);
+  EXPECT_EQ(back.run.ProjectTitle, app.run.ProjectTitle);
+  EXPECT_EQ(back.model.Nodes, app.model.Nodes);
+  EXPECT_EQ(Written(back), text);
 }
 
 TEST(ProjectFormat, ATextNeverCarriesTheSeparator) {
@@ -281,7 +306,7 @@ TEST(ProjectFormat, SkipsDamagedLinesAndKeepsTheNumbering) {
     return s;
   };
   const std::string cases[] = {
-      good.substr(0, good.size() - 3),  // a field short
+      good.substr(0, good.size() - 11),  // two fields short
       "garbage",
       withField(1, "Maybe"),            // Used
       withField(2, "12abc"),            // X
@@ -305,40 +330,160 @@ TEST(ProjectFormat, SkipsDamagedLinesAndKeepsTheNumbering) {
   EXPECT_EQ(app.model.Nodes[1].Res8, "");
 }
 
-TEST(ProjectFormat, ADamagedGlobalLineChangesNothing) {
-  const char* cases[] = {
-      "Global Settings : 2 : 0 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 100 : 100",           // ten values
-      "Global Settings : 2 : 0 : 0 : 0 : 0.5 : 20 : 70000 : 0.1 : 100 : 100 : 1",    // rate beyond the timer's
-      "Global Settings : 2 : 0 : 0 : 0 : 0.5 : 20 : -1 : 0.1 : 100 : 100 : 1",
-      "Global Settings : 2 : x : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 100 : 100 : 1",
-      "Global Settings : 2 : 0 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : inf : 100 : 1",       // no window size
+// An editor that trims trailing blanks leaves a node line ending in " :",
+// or drops its last separator as well: only the empty last text is missing.
+TEST(ProjectFormat, ReadsANodeLineThatLacksOnlyItsEmptyLastText) {
+  const std::string good = kWorkedNode;
+  const std::string link = "1 : True : 1 : 2 : 10 : 10 : 5 : False : 0 : 0.2 : False : 0 : 0 : False : 0 : 0";
+  Kelvane app;
+  const auto r = Read(app, Lines({"Kelvane", "", "Nodes", good.substr(0, good.size() - 1),
+                                  good.substr(0, good.size() - 3), "Links", link}));
+  EXPECT_EQ(r.damagedLines, 1) << "a link's last field is no text";
+  ASSERT_EQ(app.model.Nodes.size(), 3u);
+  EXPECT_EQ(app.model.Nodes[1], WorkedNode());
+  EXPECT_EQ(app.model.Nodes[2], WorkedNode());
+  EXPECT_EQ(app.model.Links[1], LinkRecord{});
+}
+
+// A value of the global line that cannot be read is lost alone: the value
+// it would replace stays and the line counts as damaged.
+TEST(ProjectFormat, AnUnreadableGlobalValueLosesOnlyItself) {
+  struct Case {
+    const char* values;  // after "Global Settings"
+    float friction;
+    int32_t interval;
+    float time;
+    float winWidth, winHeight;
+    int64_t damaged;
+  } cases[] = {
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 16000 : 8000 : 1.5", 0.3f, 30, 1.5f, 16100, 10000, 0},
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 16000 : 8000", 0.3f, 30, 0, 16100, 10000, 1},  // ten values
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : 70000 : 0.1 : 16000 : 8000 : 1.5", 0.3f, 20, 1.5f, 16100, 10000, 1},
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : -1 : 0.1 : 16000 : 8000 : 1.5", 0.3f, 20, 1.5f, 16100, 10000, 1},
+      {" : 2 : x : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 16000 : 8000 : 1.5", 0.2f, 30, 1.5f, 16100, 10000, 1},
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 1E+39 : 8000 : 1.5", 0.3f, 30, 1.5f, 14235, 10000, 1},
+      {" : 2 : 0.3 : 0 : 0 : 0.5 : 20 : 30 : 0.1 : 16000 : inf : 1.5", 0.3f, 30, 1.5f, 16100, 4230, 0},  // no size
+      {"", 0.2f, 20, 0, 14235, 4230, 1},
   };
-  for (const char* line : cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
     Kelvane app;
     app.ui.menu.mnuAutoWindowSize.Checked = true;
+    app.ui.picS.Width = app.ui.picS.Height = 1000;
     app.ui.Timer1.Interval = 20;
-    const World before = app.world;
-    const auto r = Read(app, Lines({"Kelvane", "", line}));
-    EXPECT_EQ(r.damagedLines, 1) << line;
-    EXPECT_EQ(app.world.Gravity, before.Gravity) << line;
-    EXPECT_EQ(app.ui.Timer1.Interval, 20) << line;
-    EXPECT_EQ(app.ui.frmMain.Width, 14235) << line;
-    EXPECT_FALSE(r.storedWidth);
+    const auto r = Read(app, Lines({"Kelvane", "", std::string("Global Settings") + c.values}));
+    EXPECT_EQ(r.damagedLines, c.damaged);
+    EXPECT_EQ(app.world.Gravity, c.values[0] ? 2 : 1);
+    EXPECT_EQ(app.world.Friction, c.friction);
+    EXPECT_EQ(app.ui.Timer1.Interval, c.interval);
+    EXPECT_EQ(app.run.AnimationTime, c.time);
+    EXPECT_EQ(app.ui.frmMain.Width, c.winWidth);
+    EXPECT_EQ(app.ui.frmMain.Height, c.winHeight);
   }
 }
 
+// The writer writes values that are not finite as "inf", "-inf", "nan" and
+// "-nan", and the reader takes them back: nothing is lost, nothing is
+// counted as damaged.
 TEST(ProjectFormat, ValuesThatAreNotFiniteComeBack) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
   Kelvane app;
-  app.world.Gravity = std::numeric_limits<float>::infinity();
+  app.world.Gravity = inf;
+  app.world.DeltaAngle = -nan;
+  app.run.AnimationTime = inf;  // an animation time that overflowed
   NodeRecord n = WorkedNode();
-  n.Vx = -std::numeric_limits<float>::infinity();
-  n.Vy = std::numeric_limits<float>::quiet_NaN();
+  n.Vx = -inf;
+  n.Vy = nan;
+  n.Res6 = -nan;
   app.model.Nodes.push_back(n);
+  LinkRecord l;
+  l.RestLength = inf;
+  l.k = nan;
+  app.model.Links.push_back(l);
+  const std::string text = Written(app);
+  EXPECT_NE(text.find("Global Settings : inf : "), std::string::npos);
+  EXPECT_NE(text.find(" : -nan : "), std::string::npos);
   Kelvane back;
-  EXPECT_EQ(Read(back, Written(app)).damagedLines, 0);
-  EXPECT_EQ(back.world.Gravity, app.world.Gravity);
-  EXPECT_EQ(back.model.Nodes[1].Vx, n.Vx);
+  EXPECT_EQ(Read(back, text).damagedLines, 0);
+  EXPECT_EQ(back.world.Gravity, inf);
+  EXPECT_EQ(back.run.AnimationTime, inf);
+  EXPECT_EQ(back.model.Nodes[1].Vx, -inf);
   EXPECT_TRUE(std::isnan(back.model.Nodes[1].Vy));
+  EXPECT_TRUE(std::signbit(back.model.Nodes[1].Res6));
+  EXPECT_EQ(back.model.Links[1].RestLength, inf);
+  EXPECT_EQ(Written(back), text);
+}
+
+// Each damaged record line costs a slot, so a file whose damaged lines pass
+// a floor of 100 and outnumber its good records is refused, and reading
+// stops there. Everything reading would change stays as it was.
+TEST(ProjectFormat, RefusesAFileOfMostlyDamagedLines) {
+  const auto file = [](int good, int damaged) {
+    std::vector<std::string> lines = {"Kelvane", "other title",
+                                      "Global Settings : 2 : 0 : 0 : 0 : 0 : 20 : 30 : 0 : 90000 : 90000 : 1", "Nodes"};
+    for (int i = 0; i < good; ++i) lines.push_back(kWorkedNode);
+    for (int i = 0; i < damaged; ++i) lines.push_back("damaged");
+    return Lines(lines);
+  };
+  struct Case {
+    int good, damaged;
+    bool refused;
+  } cases[] = {{0, 100, false}, {0, 101, true}, {150, 150, false}, {150, 151, true}, {5, 200, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.good) + " good, " + std::to_string(c.damaged) + " damaged");
+    Kelvane app;
+    FillModel(app);
+    app.ui.menu.mnuAutoWindowSize.Checked = true;
+    const std::vector<NodeRecord> nodes = app.model.Nodes;
+    const std::vector<LinkRecord> links = app.model.Links;
+    const auto r = Read(app, file(c.good, c.damaged));
+    EXPECT_EQ(r.tooDamaged, c.refused);
+    if (c.refused) {
+      EXPECT_EQ(r.damagedLines, std::max(101, c.good + 1));
+      EXPECT_EQ(app.model.Nodes, nodes);
+      EXPECT_EQ(app.model.Links, links);
+      EXPECT_EQ(app.run.ProjectTitle, "Caf\xC3\xA9 \xE2\x82\xAC : test");
+      EXPECT_EQ(app.world.Gravity, -9.5f);
+      EXPECT_EQ(app.ui.Timer1.Interval, 65535);
+      EXPECT_EQ(app.ui.frmMain.Width, 14235);
+      EXPECT_FALSE(r.storedWidth);
+    } else {
+      EXPECT_EQ(r.damagedLines, c.damaged);
+      EXPECT_EQ(UBound(app.model.Nodes), c.good + c.damaged) << "the numbering rule holds";
+      EXPECT_EQ(app.run.ProjectTitle, "other title");
+    }
+  }
+}
+
+// An endless stream of damaged lines: reading stops after the floor, having
+// taken no more than its line buffer's worth of bytes.
+TEST(ProjectFormat, StopsEarlyOnAnEndlessDamagedFile) {
+  class Endless : public std::streambuf {
+   public:
+    size_t given = 0;
+
+   protected:
+    int_type underflow() override {
+      const std::string_view head = "Kelvane\r\n\r\nLinks\r\n";
+      for (size_t i = 0; i < sizeof buf_; ++i) {
+        const size_t at = given + i;
+        buf_[i] = at < head.size() ? head[at] : (at % 2 ? '\n' : 'x');
+      }
+      given += sizeof buf_;
+      setg(buf_, buf_, buf_ + sizeof buf_);
+      return traits_type::to_int_type(buf_[0]);
+    }
+
+   private:
+    char buf_[4096];
+  } endless;
+  std::istream in(&endless);
+  Kelvane app;
+  const auto r = ReadProject(app, in);
+  EXPECT_TRUE(r.tooDamaged);
+  EXPECT_EQ(r.damagedLines, 101);
+  EXPECT_LE(endless.given, size_t{1} << 17);
+  EXPECT_EQ(app.model.Links.size(), 1u);
 }
 
 }  // namespace

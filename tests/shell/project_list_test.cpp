@@ -6,6 +6,7 @@
 
 #include "app/kelvane.h"
 #include "fakes/model_builder.h"
+#include "fakes/ordinary_user.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
 #include "shell/project_file.h"
@@ -50,15 +51,29 @@ TEST_F(ProjectListTest, AFolderWithoutProjects) {
 }
 
 TEST_F(ProjectListTest, ListsProjectFilesByNameWhateverTheCase) {
-  for (const char* name : {"b", "Resume", "a2", "A", "B"}) Project(name, 1);
+  for (const char* name : {"b", "Resume", "a2", "A", "B", "a-b"}) Project(name, 1);
   testing::WriteBytes(zoo() / "upper.BOT", "");
   testing::WriteBytes(zoo() / ".bot", "");
+  Project(".hidden", 1);  // hidden, as on every Linux desktop
   fs::create_directory(zoo() / "folder.bot");
   LoadListOfFileNames(app, false);
-  EXPECT_EQ(app.ui.lstSaved.Items, (Names{"A", "a2", "B", "b", "Resume"}));
+  EXPECT_EQ(app.ui.lstSaved.Items, (Names{"A", "a-b", "a2", "B", "b", "Resume"}));
   EXPECT_EQ(app.ui.lstSaved.ListIndex, -1);
   EXPECT_EQ(app.ui.lstSaved.Text, "");
   EXPECT_EQ(app.model.Nodes.size(), 1u) << "nothing opened";
+}
+
+TEST_F(ProjectListTest, AFolderThatCannotBeReadIsReported) {
+  Project("kept", 1);
+  fs::permissions(zoo(), fs::perms::owner_write | fs::perms::owner_exec);
+  const std::string found = testing::AsOrdinaryUser([&] {
+    LoadListOfFileNames(app, true);
+    if (app.ui.lstSaved.Text != "no file found") return "text " + app.ui.lstSaved.Text;
+    if (dialogs.messages.size() != 1) return std::string("no message");
+    return dialogs.messages[0].prompt;
+  });
+  EXPECT_EQ(found, "The project folder \"zoo\" could not be read, so its projects are not listed.");
+  fs::permissions(zoo(), fs::perms::owner_all);
 }
 
 TEST_F(ProjectListTest, StartUpOpensResumeOrElseTheFirstProject) {

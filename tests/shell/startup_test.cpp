@@ -171,12 +171,19 @@ TEST_F(StartUp, OpensResumeOrElseTheFirstProject) {
 TEST_F(StartUp, ListsEachSpriteThatLoadsWithItsPictureAndThumbnail) {
   const fs::path sprites_ = folder.path() / "sprites";
   fs::create_directories(sprites_ / "folder.png");
-  for (const char* name : {"b.png", "A.png", "c.gif", "notes.txt", "x : y.png"}) WriteBytes(sprites_ / name, "x");
+  for (const char* name : {"b.png", "A.png", "\xCE\xBB.gif", "notes.txt", "x : y.png", "end :", "\xFF.png",
+                           ".hidden.png"})
+    WriteBytes(sprites_ / name, "x");
   sprites.notPictures = {sprites_ / "notes.txt"};
   Form_Load(app);
   const Controls& ui = app.ui;
-  EXPECT_THAT(ui.lstSprites.Items, ElementsAre("<none>", "A.png", "b.png", "c.gif"));
-  EXPECT_THAT(sprites.tried, ElementsAre(sprites_ / "A.png", sprites_ / "b.png", sprites_ / "c.gif", sprites_ / "notes.txt"));
+  EXPECT_THAT(ui.lstSprites.Items, ElementsAre("<none>", "A.png", "b.png", "\xCE\xBB.gif"));
+  EXPECT_THAT(sprites.tried,
+              ElementsAre(sprites_ / "A.png", sprites_ / "b.png", sprites_ / "notes.txt", sprites_ / "\xCE\xBB.gif"));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].prompt,
+            "These sprite files are not listed because a project file cannot keep their names:\nend :\n"
+            "x : y.png\n\xEF\xBF\xBD.png");
   EXPECT_EQ(sprites.Count(), 3);
   ASSERT_EQ(ui.imgSprite.size(), 4u);
   EXPECT_FALSE(ui.imgSprite[0].Visible);

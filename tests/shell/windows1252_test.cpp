@@ -44,5 +44,34 @@ TEST(Windows1252, WritesQuestionMarksForWhatItCannotHold) {
   for (const Case& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
 }
 
+// A text that fits the code page is stored in it, byte for byte as ever;
+// one that does not, or whose bytes would read as UTF-8, is stored in
+// UTF-8. Either way it comes back unchanged.
+TEST(Windows1252, FileTextsComeBackUnchanged) {
+  struct Case {
+    const char* utf8;
+    const char* stored;
+  } cases[] = {
+      {"plain", "plain"},
+      {"caf\xC3\xA9 \xE2\x82\xAC" "5", "caf\xE9 \x80" "5"},
+      {"\xD0\x9C\xD0\xBE\xD1\x81\xD1\x82 bridge", "\xD0\x9C\xD0\xBE\xD1\x81\xD1\x82 bridge"},  // Cyrillic
+      {"\xCE\xBB.png", "\xCE\xBB.png"},                                       // a Greek letter
+      {"\xC3\xA9 \xE4\xB8\xAD", "\xC3\xA9 \xE4\xB8\xAD"},                     // one character that does not fit
+      {"\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},  // fits, but its code page bytes C3 A9 would read as UTF-8
+      {"\xC2\x80", "\xC2\x80"},                      // U+0080, which the code page lacks
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileTextFromUtf8(c.utf8), c.stored) << c.utf8;
+    EXPECT_EQ(Utf8FromFileText(c.stored), c.utf8) << c.utf8;
+  }
+  // Files of the code page read as they always have.
+  EXPECT_EQ(Utf8FromFileText("caf\xE9 \xC3"), "caf\xC3\xA9 \xC3\x83");
+  EXPECT_EQ(Utf8FromFileText("\x93q\x94"), "\xE2\x80\x9Cq\xE2\x80\x9D");
+}
+
+TEST(Windows1252, ShowsBrokenBytesAsReplacementCharacters) {
+  EXPECT_EQ(ShownUtf8("a\xFF" "b \xCE\xBB \xC3"), "a\xEF\xBF\xBD" "b \xCE\xBB \xEF\xBF\xBD");
+}
+
 }  // namespace
 }  // namespace kelvane
