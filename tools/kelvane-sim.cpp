@@ -163,6 +163,7 @@ int Run(const Options& o) {
   if (!in) return Failure("cannot open " + input);
   const kelvane::ProjectReadResult r = kelvane::ReadProject(app, in);
   if (!r.recognised) return Failure(input + " is not a project file");
+  if (r.tooDamaged) return Failure(input + " has too many damaged lines to be read");
   if (r.damagedLines > 0) std::cerr << "kelvane-sim: " << r.damagedLines << " damaged lines skipped\n";
   if (r.storedWidth) app.ui.picS.Width = *r.storedWidth;
   if (r.storedHeight) app.ui.picS.Height = *r.storedHeight;
