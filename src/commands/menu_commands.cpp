@@ -1,6 +1,8 @@
 #include "commands/menu_commands.h"
 
 #include "app/kelvane.h"
+#include "model/compaction.h"
+#include "model/shooter.h"
 #include "shell/about_window.h"
 
 namespace kelvane {
@@ -13,6 +15,8 @@ struct Handler {
 };
 
 constexpr Handler kHandlers[] = {
+    {"mnuCompact", mnuCompact_Click},
+    {"mnuFire", mnuFire_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 

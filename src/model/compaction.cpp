@@ -1,0 +1,86 @@
+#include "model/compaction.h"
+
+#include <string>
+#include <vector>
+
+#include "app/kelvane.h"
+#include "shell/product.h"
+
+namespace kelvane {
+
+namespace {
+
+// Entry i: the new index of old slot i, 0 when that slot held no record.
+using Renumbering = std::vector<int32_t>;
+
+// Packs the used records of `table` behind a fresh slot 0.
+template <typename T>
+std::vector<T> Pack(std::vector<T>& table, int32_t used, Renumbering& renumber) {
+  std::vector<T> packed(1);
+  packed.reserve(static_cast<size_t>(used) + 1);
+  renumber.assign(table.size(), 0);
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (!table[i].Used) continue;
+    packed.push_back(std::move(table[i]));  // the old table is dropped afterwards
+    renumber[i] = UBound(packed);
+  }
+  return packed;
+}
+
+// The new index of an index held elsewhere; `none` when it named no record.
+int32_t Renumbered(const Renumbering& renumber, int32_t index, int32_t none) {
+  if (index == 0) return 0;  // slot 0 stays
+  if (!InTable(renumber, index) || renumber[index] == 0) return none;
+  return renumber[index];
+}
+
+// A link end naming a removed node, or no slot at all, becomes 0.
+int32_t NewEnd(const Renumbering& nodes, int32_t end) { return InTable(nodes, end) ? nodes[end] : 0; }
+
+void RenumberIndexes(Kelvane& app, const Renumbering& nodes, const Renumbering& links) {
+  for (NodeRecord& n : app.model.Nodes)
+    if (n.Res1 > 0) n.Res1 = Renumbered(nodes, n.Res1, 0);  // a lost trigger is found again by the redraw
+  Selection& sel = app.sel;
+  sel.iSel = Renumbered(nodes, sel.iSel, -1);
+  sel.iOverNode = Renumbered(nodes, sel.iOverNode, -1);
+  sel.iSelLink = Renumbered(links, sel.iSelLink, -1);
+  sel.iOverLink = Renumbered(links, sel.iOverLink, -1);
+  sel.iPhaseLink = Renumbered(links, sel.iPhaseLink, -1);
+  sel.iOverPhase = Renumbered(links, sel.iOverPhase, -1);
+  app.run.LastShooter = Renumbered(nodes, app.run.LastShooter, 0);
+}
+
+// The packed count against a fresh count of the table it came from.
+void CheckCount(Kelvane& app, int32_t packed, int32_t used, const char* message) {
+  if (packed != used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
+}
+
+}  // namespace
+
+void mnuCompact_Click(Kelvane& app) {
+  Model& m = app.model;
+  const int32_t oldNodes = UBound(m.Nodes);
+  const int32_t oldLinks = UBound(m.Links);
+
+  Renumbering nodeIndex, linkIndex;
+  std::vector<NodeRecord> nodes = Pack(m.Nodes, UsedNodes(m), nodeIndex);
+  CheckCount(app, UBound(nodes), UsedNodes(m), "Compact node error");
+  std::vector<LinkRecord> links = Pack(m.Links, UsedLinks(m), linkIndex);
+  for (size_t j = 1; j < links.size(); ++j) {
+    links[j].N1 = NewEnd(nodeIndex, links[j].N1);
+    links[j].N2 = NewEnd(nodeIndex, links[j].N2);
+  }
+  CheckCount(app, UBound(links), UsedLinks(m), "Compact link error");
+
+  m.Nodes = std::move(nodes);
+  m.Links = std::move(links);
+  RenumberIndexes(app, nodeIndex, linkIndex);
+
+  if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
+  app.DisplayScene(-1, -1);
+  app.ui.StatusBar1.Panel(5) = "Compact complete.   Nodes: " + std::to_string(oldNodes) + " to " +
+                               std::to_string(UBound(m.Nodes)) + "      Links: " + std::to_string(oldLinks) +
+                               " to " + std::to_string(UBound(m.Links));
+}
+
+}  // namespace kelvane
