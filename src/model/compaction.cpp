@@ -13,18 +13,28 @@ namespace {
 // Entry i: the new index of old slot i, 0 when that slot held no record.
 using Renumbering = std::vector<int32_t>;
 
-// Packs the used records of `table` behind a fresh slot 0.
-template <typename T>
-std::vector<T> Pack(std::vector<T>& table, int32_t used, Renumbering& renumber) {
-  std::vector<T> packed(1);
-  packed.reserve(static_cast<size_t>(used) + 1);
+// Moves the used records of `table` to the front, in their order, and
+// returns how many there are; `fix` adjusts each record it keeps. The tail
+// is left for the caller to cut off.
+template <typename T, typename Fix>
+int32_t Pack(std::vector<T>& table, Renumbering& renumber, Fix fix) {
   renumber.assign(table.size(), 0);
+  int32_t c = 0;
   for (size_t i = 1; i < table.size(); ++i) {
     if (!table[i].Used) continue;
-    packed.push_back(std::move(table[i]));  // the old table is dropped afterwards
-    renumber[i] = UBound(packed);
+    ++c;
+    if (static_cast<size_t>(c) != i) table[c] = std::move(table[i]);
+    fix(table[c]);
+    renumber[i] = c;
   }
-  return packed;
+  return c;
+}
+
+// Cuts the table after its packed records; slot 0 becomes a fresh record.
+template <typename T>
+void Cut(std::vector<T>& table, int32_t packed) {
+  table.resize(static_cast<size_t>(packed) + 1);
+  table[0] = T{};
 }
 
 // The new index of an index held elsewhere; `none` when it named no record.
@@ -50,7 +60,7 @@ void RenumberIndexes(Kelvane& app, const Renumbering& nodes, const Renumbering& 
   app.run.LastShooter = Renumbered(nodes, app.run.LastShooter, 0);
 }
 
-// The packed count against a fresh count of the table it came from.
+// The count of packed records against a fresh count of the packed table.
 void CheckCount(Kelvane& app, int32_t packed, int32_t used, const char* message) {
   if (packed != used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
 }
@@ -63,17 +73,15 @@ void mnuCompact_Click(Kelvane& app) {
   const int32_t oldLinks = UBound(m.Links);
 
   Renumbering nodeIndex, linkIndex;
-  std::vector<NodeRecord> nodes = Pack(m.Nodes, UsedNodes(m), nodeIndex);
-  CheckCount(app, UBound(nodes), UsedNodes(m), "Compact node error");
-  std::vector<LinkRecord> links = Pack(m.Links, UsedLinks(m), linkIndex);
-  for (size_t j = 1; j < links.size(); ++j) {
-    links[j].N1 = NewEnd(nodeIndex, links[j].N1);
-    links[j].N2 = NewEnd(nodeIndex, links[j].N2);
-  }
-  CheckCount(app, UBound(links), UsedLinks(m), "Compact link error");
-
-  m.Nodes = std::move(nodes);
-  m.Links = std::move(links);
+  const int32_t nodes = Pack(m.Nodes, nodeIndex, [](NodeRecord&) {});
+  Cut(m.Nodes, nodes);
+  CheckCount(app, nodes, UsedNodes(m), "Compact node error");
+  const int32_t links = Pack(m.Links, linkIndex, [&](LinkRecord& l) {
+    l.N1 = NewEnd(nodeIndex, l.N1);
+    l.N2 = NewEnd(nodeIndex, l.N2);
+  });
+  Cut(m.Links, links);
+  CheckCount(app, links, UsedLinks(m), "Compact link error");
   RenumberIndexes(app, nodeIndex, linkIndex);
 
   if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
