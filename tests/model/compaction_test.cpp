@@ -33,6 +33,11 @@ class Compaction : public ::testing::Test {
     for (size_t i = 1; i < app.model.Nodes.size(); ++i) xs.push_back(app.model.Nodes[i].X);
     return xs;
   }
+  std::vector<std::pair<int32_t, int32_t>> Ends() const {
+    std::vector<std::pair<int32_t, int32_t>> ends;
+    for (size_t j = 1; j < app.model.Links.size(); ++j) ends.emplace_back(app.model.Links[j].N1, app.model.Links[j].N2);
+    return ends;
+  }
   const std::string& Report() const { return app.ui.StatusBar1.Panel(5); }
 
   Kelvane app;
@@ -53,11 +58,8 @@ TEST_F(Compaction, HolesAreRemovedAndTheLinkEndsFollow) {
 
   EXPECT_EQ(Xs(), (std::vector<int32_t>{100, 300, 500}));
   EXPECT_EQ(app.model.Nodes[3].Res8, "kept");
+  EXPECT_EQ(Ends(), (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 3}}));
   ASSERT_EQ(UBound(app.model.Links), 2);
-  EXPECT_EQ(app.model.Links[1].N1, 1);
-  EXPECT_EQ(app.model.Links[1].N2, 2);
-  EXPECT_EQ(app.model.Links[2].N1, 2);
-  EXPECT_EQ(app.model.Links[2].N2, 3);
   EXPECT_EQ(app.model.Links[2].Res5, 2.5f);
   EXPECT_EQ(app.model.Nodes[0], NodeRecord{});
   EXPECT_EQ(app.model.Links[0], LinkRecord{});
@@ -99,13 +101,7 @@ TEST_F(Compaction, AnEndThatNamesNoNodeBecomesZero) {
   AddLink(app, 1, 99);  // damaged file: beyond the table
   AddLink(app, -4, 3);
   mnuCompact_Click(app);
-  ASSERT_EQ(UBound(app.model.Links), 3);
-  EXPECT_EQ(app.model.Links[1].N1, 0);
-  EXPECT_EQ(app.model.Links[1].N2, 2);
-  EXPECT_EQ(app.model.Links[2].N1, 1);
-  EXPECT_EQ(app.model.Links[2].N2, 0);
-  EXPECT_EQ(app.model.Links[3].N1, 0);
-  EXPECT_EQ(app.model.Links[3].N2, 2);
+  EXPECT_EQ(Ends(), (std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {1, 0}, {0, 2}}));
 }
 
 TEST_F(Compaction, EveryIndexStillNamesItsRecord) {
