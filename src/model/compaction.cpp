@@ -13,21 +13,28 @@ namespace {
 // Entry i: the new index of old slot i, 0 when that slot held no record.
 using Renumbering = std::vector<int32_t>;
 
-// Moves the used records of `table` to the front, in their order, and
-// returns how many there are; `fix` adjusts each record it keeps. The tail
-// is left for the caller to cut off.
+struct Packed {
+  int32_t records = 0;  // moved to the front
+  int32_t used = 0;     // used slots seen by the same pass
+};
+
+// Moves the used records of `table` to the front, in their order; `fix`
+// adjusts each record it keeps. The tail is left for the caller to cut off.
+// The used slots are counted as the pass reads them: a count of its own
+// would read the whole table a second time.
 template <typename T, typename Fix>
-int32_t Pack(std::vector<T>& table, Renumbering& renumber, Fix fix) {
+Packed Pack(std::vector<T>& table, Renumbering& renumber, Fix fix) {
   renumber.assign(table.size(), 0);
-  int32_t c = 0;
+  Packed p;
   for (size_t i = 1; i < table.size(); ++i) {
+    p.used += table[i].Used;
     if (!table[i].Used) continue;
-    ++c;
+    const int32_t c = ++p.records;
     if (static_cast<size_t>(c) != i) table[c] = std::move(table[i]);
     fix(table[c]);
     renumber[i] = c;
   }
-  return c;
+  return p;
 }
 
 // Cuts the table after its packed records; slot 0 becomes a fresh record.
@@ -60,9 +67,9 @@ void RenumberIndexes(Kelvane& app, const Renumbering& nodes, const Renumbering& 
   app.run.LastShooter = Renumbered(nodes, app.run.LastShooter, 0);
 }
 
-// The count of packed records against a fresh count of the packed table.
-void CheckCount(Kelvane& app, int32_t packed, int32_t used, const char* message) {
-  if (packed != used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
+// The packed records against the used slots of the table they came from.
+void CheckCount(Kelvane& app, Packed p, const char* message) {
+  if (p.records != p.used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
 }
 
 }  // namespace
@@ -73,15 +80,15 @@ void mnuCompact_Click(Kelvane& app) {
   const int32_t oldLinks = UBound(m.Links);
 
   Renumbering nodeIndex, linkIndex;
-  const int32_t nodes = Pack(m.Nodes, nodeIndex, [](NodeRecord&) {});
-  Cut(m.Nodes, nodes);
-  CheckCount(app, nodes, UsedNodes(m), "Compact node error");
-  const int32_t links = Pack(m.Links, linkIndex, [&](LinkRecord& l) {
+  const Packed nodes = Pack(m.Nodes, nodeIndex, [](NodeRecord&) {});
+  CheckCount(app, nodes, "Compact node error");
+  const Packed links = Pack(m.Links, linkIndex, [&](LinkRecord& l) {
     l.N1 = NewEnd(nodeIndex, l.N1);
     l.N2 = NewEnd(nodeIndex, l.N2);
   });
-  Cut(m.Links, links);
-  CheckCount(app, links, UsedLinks(m), "Compact link error");
+  CheckCount(app, links, "Compact link error");
+  Cut(m.Nodes, nodes.records);
+  Cut(m.Links, links.records);
   RenumberIndexes(app, nodeIndex, linkIndex);
 
   if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
