@@ -9,6 +9,9 @@
 
 #include "app/kelvane.h"
 #include "model/clock.h"
+#include "model/compaction.h"
+#include "model/fireworks.h"
+#include "model/shooter.h"
 #include "platform/steady_random.h"
 
 namespace {
@@ -126,6 +129,18 @@ int main() {
       app.ui.Toolbar1.SetValue("slow", 0);
       app.ui.timerFireWorks.Enabled = true;  // nodes now leave at the floor
     }
+    // Late in the run: a shooter, bursts on the fireworks clock's rate, and
+    // a compaction of the holes they leave.
+    if (tick == 2600) {
+      const int32_t trigger = Node(app, 2500, 5600);
+      const int32_t shooter = Node(app, 3000, 5300);
+      app.model.Nodes[shooter].Locked = app.model.Nodes[trigger].Locked = true;
+      app.model.Nodes[shooter].Res1 = trigger;
+      app.sel.iSel = shooter;
+    }
+    if (tick > 2600 && tick % 40 == 0) mnuFire_Click(app);
+    if (tick > 2600 && tick % 25 == 0) timerFireWorks_Timer(app);
+    if (tick == 2950) mnuCompact_Click(app);
     Timer1_Timer(app);
     if (tick % 100 == 0) Dump(app, tick);
   }

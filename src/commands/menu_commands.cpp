@@ -7,6 +7,8 @@
 #include "editing/midpoint_node.h"
 #include "editing/ring_builders.h"
 #include "editing/road_barrier.h"
+#include "model/compaction.h"
+#include "model/shooter.h"
 #include "shell/about_window.h"
 #include "shell/online_services.h"
 #include "shell/online_update.h"
@@ -62,6 +64,8 @@ constexpr Handler kHandlers[] = {
     {"mnuForums", mnuForums_Click},
     {"mnuOnlineHelp", mnuOnlineHelp_Click},
     {"mnuOnlineUpdate", mnuOnlineUpdate_Click},
+    {"mnuCompact", mnuCompact_Click},
+    {"mnuFire", mnuFire_Click},
     {"mnuAbout", mnuAbout_Click},
 };
 

@@ -7,11 +7,6 @@ const std::string& CompactText::Empty() {
   return empty;
 }
 
-std::string* CompactText::Shared() {
-  static std::string none = "<none>";
-  return &none;
-}
-
 void CompactText::Assign(std::string_view s) {
   if (s.empty()) {
     Release();

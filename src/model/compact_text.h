@@ -55,7 +55,11 @@ class CompactText {
   std::string* p_ = nullptr;  // null: empty; &Shared(): "<none>"; otherwise owned
 
   static const std::string& Empty();
-  static std::string* Shared();
+  // Inline: every record's destructor asks for it three times.
+  static std::string* Shared() {
+    static std::string none = "<none>";
+    return &none;
+  }
   void Assign(std::string_view s);
   void Release() {
     if (p_ != Shared()) delete p_;

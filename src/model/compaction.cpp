@@ -1,0 +1,119 @@
+#include "model/compaction.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/kelvane.h"
+#include "shell/product.h"
+
+namespace kelvane {
+
+namespace {
+
+// Entry i: the new index of old node slot i, 0 when that slot held no node.
+using Renumbering = std::vector<int32_t>;
+
+struct Packed {
+  int32_t records = 0;  // moved to the front
+  int32_t used = 0;     // used slots seen by the same pass
+};
+
+// Moves the used records of `table` to the front, in their order, and tells
+// `placed` each record's old and new index. The tail is left for the caller
+// to cut off. The used slots are counted as the pass reads them: a count of
+// its own would read the whole table a second time.
+template <typename T, typename Placed>
+Packed Pack(std::vector<T>& table, Placed placed) {
+  Packed p;
+  for (size_t i = 1; i < table.size(); ++i) {
+    p.used += table[i].Used;
+    if (!table[i].Used) continue;
+    const int32_t c = ++p.records;
+    if (static_cast<size_t>(c) != i) table[c] = std::move(table[i]);
+    placed(table[c], static_cast<int32_t>(i), c);
+  }
+  return p;
+}
+
+// Cuts the table after its packed records; slot 0 becomes a fresh record.
+template <typename T>
+void Cut(std::vector<T>& table, int32_t packed) {
+  table.resize(static_cast<size_t>(packed) + 1);
+  table[0] = T{};
+}
+
+// The new index of a node index held elsewhere; `none` when it named no node.
+int32_t Renumbered(const Renumbering& renumber, int32_t index, int32_t none) {
+  if (index == 0) return 0;  // slot 0 stays
+  if (!InTable(renumber, index) || renumber[index] == 0) return none;
+  return renumber[index];
+}
+
+// A link end naming a removed node, or no slot at all, becomes 0.
+int32_t NewEnd(const Renumbering& nodes, int32_t end) { return InTable(nodes, end) ? nodes[end] : 0; }
+
+void RenumberNodeIndexes(Kelvane& app, const Renumbering& nodes) {
+  for (NodeRecord& n : app.model.Nodes)
+    if (n.Res1 > 0) n.Res1 = Renumbered(nodes, n.Res1, 0);  // a lost trigger is found again by the redraw
+  Selection& sel = app.sel;
+  sel.iSel = Renumbered(nodes, sel.iSel, -1);
+  sel.iOverNode = Renumbered(nodes, sel.iOverNode, -1);
+  app.run.LastShooter = Renumbered(nodes, app.run.LastShooter, 0);
+}
+
+// The few indexes into the link table, followed through the packing pass
+// instead of a renumbering table as long as the link table.
+class LinkIndexes {
+ public:
+  explicit LinkIndexes(Selection& sel) : held_{&sel.iSelLink, &sel.iOverLink, &sel.iPhaseLink, &sel.iOverPhase} {
+    for (size_t k = 0; k < held_.size(); ++k) now_[k] = *held_[k] == 0 ? 0 : -1;  // slot 0 stays
+  }
+  void Placed(int32_t old, int32_t c) {
+    for (size_t k = 0; k < held_.size(); ++k)
+      if (*held_[k] == old) now_[k] = c;
+  }
+  // A link that is gone names none.
+  void Write() {
+    for (size_t k = 0; k < held_.size(); ++k) *held_[k] = now_[k];
+  }
+
+ private:
+  std::array<int32_t*, 4> held_;
+  std::array<int32_t, 4> now_;
+};
+
+void CheckCount(Kelvane& app, Packed p, const char* message) {
+  if (p.records != p.used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
+}
+
+}  // namespace
+
+void mnuCompact_Click(Kelvane& app) {
+  Model& m = app.model;
+  const int32_t oldNodes = UBound(m.Nodes);
+  const int32_t oldLinks = UBound(m.Links);
+
+  Renumbering nodeIndex(m.Nodes.size(), 0);
+  const Packed nodes = Pack(m.Nodes, [&](NodeRecord&, int32_t i, int32_t c) { nodeIndex[i] = c; });
+  CheckCount(app, nodes, "Compact node error");
+  LinkIndexes linkIndexes(app.sel);
+  const Packed links = Pack(m.Links, [&](LinkRecord& l, int32_t j, int32_t c) {
+    l.N1 = NewEnd(nodeIndex, l.N1);
+    l.N2 = NewEnd(nodeIndex, l.N2);
+    linkIndexes.Placed(j, c);
+  });
+  CheckCount(app, links, "Compact link error");
+  Cut(m.Nodes, nodes.records);
+  Cut(m.Links, links.records);
+  RenumberNodeIndexes(app, nodeIndex);
+  linkIndexes.Write();
+
+  if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
+  app.DisplayScene(-1, -1);
+  app.ui.StatusBar1.Panel(5) = "Compact complete.   Nodes: " + std::to_string(oldNodes) + " to " +
+                               std::to_string(UBound(m.Nodes)) + "      Links: " + std::to_string(oldLinks) +
+                               " to " + std::to_string(UBound(m.Links));
+}
+
+}  // namespace kelvane
