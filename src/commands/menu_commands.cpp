@@ -3,6 +3,8 @@
 #include "app/kelvane.h"
 #include "commands/links_menu.h"
 #include "commands/nodes_menu.h"
+#include "commands/option_marks.h"
+#include "commands/value_dialogs.h"
 #include "editing/duplicates.h"
 #include "editing/midpoint_node.h"
 #include "editing/ring_builders.h"
@@ -22,8 +24,14 @@ struct Handler {
   void (*click)(Kelvane&);
 };
 
+// Every command and check entry of the menu bar, in menu order.
 constexpr Handler kHandlers[] = {
-    // Bulk edits of the Nodes, Links and Sprites menus.
+    // Global
+    {"mnuCompact", mnuCompact_Click},
+    {"mnuResetGlobal", mnuResetGlobal_Click},
+    {"mnuSetZero", mnuSetZero_Click},
+    {"mnuShowModel", mnuShowModel_Click},
+    // Nodes
     {"mnuRemoveNodes", mnuRemoveNodes_Click},
     {"mnuRemoveFreeNodes", mnuRemoveFreeNodes_Click},
     {"mnuResetAllNodes", mnuResetAllNodes_Click},
@@ -35,6 +43,8 @@ constexpr Handler kHandlers[] = {
     {"mnuResetInitial", mnuResetInitial_Click},
     {"mnuResetVelocity", mnuResetVelocity_Click},
     {"mnuLockAll", mnuLockAll_Click},
+    {"mnuSetRadius", mnuSetRadius_Click},
+    // Links
     {"mnuRemoveLinks", mnuRemoveLinks_Click},
     {"mnuResetAllLinks", mnuResetAllLinks_Click},
     {"mnuClearAnimators", mnuClearAnimators_Click},
@@ -48,8 +58,10 @@ constexpr Handler kHandlers[] = {
     {"mnuSetLinkF", mnuSetLinkF_Click},
     {"mnuDoubleF", mnuDoubleF_Click},
     {"mnuHalveF", mnuHalveF_Click},
-    {"mnuRandomNodes", mnuRandomNodes_Click},
-    // Structures, and the road of the Barriers menu
+    {"mnuDefaultK", mnuDefaultK_Click},
+    {"mnuDefaultForce", mnuDefaultForce_Click},
+    {"mnuAllowZero", mnuAllowZero_Click},
+    // Structures
     {"mnuDuplicateNode", mnuDuplicateNode_Click},
     {"mnuDuplicateObject", mnuDuplicateObject_Click},
     {"mnuCreateNodeAtMidpoint", mnuCreateNodeAtMidpoint_Click},
@@ -58,25 +70,61 @@ constexpr Handler kHandlers[] = {
     {"mnuCreateConnectedNodeRingWithSpokes", mnuCreateConnectedNodeRingWithSpokes_Click},
     {"mnuCreateConnectedNodeRingWithSpokesNo", mnuCreateConnectedNodeRingWithSpokesNo_Click},
     {"mnuCreateConnectedNodeRingWithLongSpokes", mnuCreateConnectedNodeRingWithLongSpokes_Click},
+    // Sprites
+    {"mnuAllowSprites", mnuAllowSprites_Click},
+    {"mnuRandomNodes", mnuRandomNodes_Click},
+    // Shooter
+    {"mnuFire", mnuFire_Click},
+    {"mnuCannonBallFocus", mnuCannonBallFocus_Click},
+    {"mnuShooterVelocity", mnuShooterVelocity_Click},
+    {"mnuShooterDirection", mnuShooterDirection_Click},
+    // Fireworks
+    {"mnuDisplayFireWorks", mnuDisplayFireWorks_Click},
+    {"mnuPersistentFireworks", mnuPersistentFireworks_Click},
+    // Barriers
+    {"mnuIgnoreBarriers", mnuIgnoreBarriers_Click},
+    {"mnuWalls", mnuWalls_Click},
+    {"mnuCeiling", mnuCeiling_Click},
     {"mnuCreateRoad", mnuCreateRoad_Click},
-    // The on-line services of the Help menu.
+    // Settings
+    {"mnuAutoResume", mnuAutoResume_Click},
+    {"mnuApplyChanges", mnuApplyChanges_Click},
+    {"mnuUseDirectional", mnuUseDirectional_Click},
+    {"mnuReverseModel", mnuReverseModel_Click},
+    {"mnuAutoWindowSize", mnuAutoWindowSize_Click},
+    {"mnuDisplayTitle", mnuDisplayTitle_Click},
+    {"mnuSetTitle", mnuSetTitle_Click},
+    {"mnuAllowGrid", mnuAllowGrid_Click},
+    {"mnuGridSize", mnuGridSize_Click},
+    {"mnuLineColor", mnuLineColor_Click},
+    {"mnuBackgroundColor", mnuBackgroundColor_Click},
+    {"mnuNodeColor", mnuNodeColor_Click},
+    {"mnuUseRandom", mnuUseRandom_Click},
+    {"mnuRandom", mnuRandom_Click},
+    // View
+    {"mnuDisplayBrowser", mnuDisplayBrowser_Click},
+    {"mnuDisplayAngleManager", mnuDisplayAngleManager_Click},
+    {"mnuDisplayPath", mnuDisplayPath_Click},
+    // Help
     {"mnuEmail", mnuEmail_Click},
     {"mnuForums", mnuForums_Click},
     {"mnuOnlineHelp", mnuOnlineHelp_Click},
     {"mnuOnlineUpdate", mnuOnlineUpdate_Click},
-    {"mnuCompact", mnuCompact_Click},
-    {"mnuFire", mnuFire_Click},
     {"mnuAbout", mnuAbout_Click},
 };
+
+const Handler* Find(const std::string& name) {
+  for (const Handler& h : kHandlers)
+    if (name == h.name) return &h;
+  return nullptr;
+}
 
 }  // namespace
 
 void MenuItemClick(Kelvane& app, const std::string& name) {
-  for (const Handler& h : kHandlers)
-    if (name == h.name) {
-      h.click(app);
-      return;
-    }
+  if (const Handler* h = Find(name)) h->click(app);
 }
+
+bool HasMenuHandler(const std::string& name) { return Find(name) != nullptr; }
 
 }  // namespace kelvane

@@ -10,5 +10,7 @@ struct Kelvane;
 // handler. Top menus, separators and items whose commands are not built
 // yet do nothing.
 void MenuItemClick(Kelvane& app, const std::string& name);
+// True when the menu item `name` has a click handler.
+bool HasMenuHandler(const std::string& name);
 
 }  // namespace kelvane

@@ -23,7 +23,10 @@ MenuView::MenuView(MenuBar& menu, QMenuBar* bar) : menu_(menu) {
       action->setCheckable(item.Kind == MenuKind::Check);
       if (!item.Shortcut.empty()) action->setShortcut(ShortcutKeys(item.Shortcut));
       const std::string name = item.Name;
-      QObject::connect(action, &QAction::triggered, bar, [this, name] {
+      QObject::connect(action, &QAction::triggered, bar, [this, action, name] {
+        // A checkable action has flipped itself already; the mark is the
+        // core's, which its click handler flips, so Qt's flip is undone.
+        if (action->isCheckable()) action->setChecked(!action->isChecked());
         if (onClick) onClick(name);
       });
       entries_.push_back({member, action});
