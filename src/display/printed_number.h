@@ -20,12 +20,12 @@ inline std::string PrintedNumber(const std::string& valueText) {
 class PrintedNumbers {
  public:
   std::string_view Whole(int64_t v) {
-    text_.assign(1, ' ');
+    text_.resize(1);
     AppendIntText(text_, v);
     return Finish();
   }
   std::string_view Single(float v, char decimalSeparator) {
-    text_.assign(1, ' ');
+    text_.resize(1);
     AppendSingleText(text_, v, decimalSeparator);
     return Finish();
   }
@@ -37,7 +37,7 @@ class PrintedNumbers {
     if (t[1] == '-') t.remove_prefix(1);
     return t;
   }
-  std::string text_;
+  std::string text_ = " ";  // the first character stays a blank
 };
 
 }  // namespace kelvane

@@ -197,8 +197,11 @@ void QtCanvas::Point(float x, float y, int32_t color) {
 
 void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, const Font& font) {
   if (image_.isNull()) return;
-  const double px = x / twips_.x, py = y / twips_.y;
-  if (!Finite(px, py) || px >= image_.width() || py >= image_.height()) return;
+  // Most rows of a long table lie below the picture: that test comes first.
+  const double py = y / twips_.y;
+  if (!(py < image_.height())) return;
+  const double px = x / twips_.x;
+  if (!Finite(px, py) || px >= image_.width()) return;
   CachedFont& f = FontFor(font);
   if (py + f.lineSpacing < 0) return;
   if (px < 0 && px + WidthPx(f, text) < 0) return;
