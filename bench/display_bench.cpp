@@ -1,8 +1,9 @@
 // The scene redraw into the Qt canvas against a baseline that draws the
 // same lines, discs and squares straight onto an image of the same size
 // with QPainter, measured in the same run. Also the redraw with the "data"
-// overlay down for growing lattices, whose cost per element should stay
-// flat (linear in the model).
+// overlay down against the plain redraw, and the "data" and "numbers"
+// overlays by themselves at 10k and 100k nodes, whose cost should grow with
+// the model and no faster.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,14 +11,14 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "app/kelvane.h"
+#include "display/overlays.h"
 #include "display/scene.h"
 #include "lattice.h"
 #include "qt/qt_canvas.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -96,50 +97,56 @@ void BM_DisplayScene(benchmark::State& state) {
 
 void BM_DisplaySceneData(benchmark::State& state) {
   Scene s(static_cast<int>(state.range(0)), true);
+  kelvane::DisplayScene(s.app, -1, -1);  // measured as a redraw that follows another
   for (auto _ : state) {
     kelvane::DisplayScene(s.app, -1, -1);
     benchmark::DoNotOptimize(s.canvas.Image().constBits());
   }
   state.counters["elements"] = static_cast<double>(s.Elements());
-  state.counters["per_element"] = benchmark::Counter(static_cast<double>(s.Elements()),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
 }
 
+// One text overlay by itself on a cleared drawing area.
+template <void (*Overlay)(Kelvane&)>
+void BM_Overlay(benchmark::State& state) {
+  Scene s(static_cast<int>(state.range(0)));
+  Overlay(s.app);  // measured as a redraw that follows another
+  for (auto _ : state) {
+    s.app.ui.picS.Cls();
+    Overlay(s.app);
+    benchmark::DoNotOptimize(s.canvas.Image().constBits());
+  }
+  state.counters["elements"] = static_cast<double>(s.Elements());
+}
+
+// 10k and 100k nodes: n = 100 and n = 316.
 BENCHMARK(BM_Baseline)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayScene)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DisplaySceneData)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ms;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+BENCHMARK(BM_DisplaySceneData)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Overlay<kelvane::PrintDataOnScreen>)
+    ->Name("BM_DataOverlay")
+    ->Arg(100)
+    ->Arg(316)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Overlay<kelvane::PrintNumbers>)
+    ->Name("BM_NumbersOverlay")
+    ->Arg(100)
+    ->Arg(316)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& ms = reporter.ms;
-  auto have = [&](const char* name) { return ms.count(name) != 0; };
-  if (have("BM_DisplayScene/100") && have("BM_Baseline/100"))
-    std::printf("DisplayScene line+ball, 10k-node lattice, 1280x720: %.2f ms, direct QPainter %.2f ms, ratio %.2f "
-                "(target at most 1.5)\n",
-                ms.at("BM_DisplayScene/100"), ms.at("BM_Baseline/100"),
-                ms.at("BM_DisplayScene/100") / ms.at("BM_Baseline/100"));
-  if (have("BM_DisplaySceneData/50") && have("BM_DisplaySceneData/100"))
-    std::printf("DisplayScene with data: n=100 takes %.2f times n=50 for %.2f times the elements\n",
-                ms.at("BM_DisplaySceneData/100") / ms.at("BM_DisplaySceneData/50"),
-                static_cast<double>(LatticeElements(100)) / static_cast<double>(LatticeElements(50)));
-  benchmark::Shutdown();
-  return 0;
+  std::printf("elements: %lld at n = 100, %lld at n = 316\n", static_cast<long long>(LatticeElements(100)),
+              static_cast<long long>(LatticeElements(316)));
+  return kelvane::bench::RunWithRatios(
+      argc, argv,
+      {
+          {"redraw line+ball 10k / direct QPainter", {"BM_DisplayScene/100"}, {"BM_Baseline/100"}, 1.5},
+          {"redraw with data 10k / redraw 10k", {"BM_DisplaySceneData/100"}, {"BM_DisplayScene/100"}, 2},
+          {"data overlay alone 10k / redraw 10k", {"BM_DataOverlay/100"}, {"BM_DisplayScene/100"}, 0},
+          {"data overlay 100k / 10k", {"BM_DataOverlay/316"}, {"BM_DataOverlay/100"}, 12},
+          {"numbers overlay 100k / 10k", {"BM_NumbersOverlay/316"}, {"BM_NumbersOverlay/100"}, 12},
+      });
 }

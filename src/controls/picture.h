@@ -51,6 +51,10 @@ struct Picture {
   // blank line); PrintInline stays on the line (x moves past the text).
   void Print(std::string_view text);
   void PrintInline(std::string_view text);
+  // Draws the text at the text position and leaves the position as it is:
+  // for a print that stays on the line when the next print sets its own x,
+  // so that the text need not be measured.
+  void PrintInPlace(std::string_view text) { DrawText(text); }
   float TextWidth(std::string_view text) { return canvas->TextWidth(text, CurrentFont()); }
   float TextHeight(std::string_view text) { return canvas->TextHeight(text, CurrentFont()); }
   Font CurrentFont() const { return Font{FontSize, FontBold}; }

@@ -3,23 +3,39 @@
 // listed record (every value a printed number, each column's x set before
 // it is printed) and "(none)" when it lists nothing.
 #include <initializer_list>
-#include <utility>
+#include <string_view>
 
 #include "app/kelvane.h"
 #include "display/overlays.h"
 #include "display/printed_number.h"
-#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
 namespace kelvane {
 
 namespace {
 
+// A column's value: a whole number (an index, or a value rounded to one) or
+// a single printed as its value text.
+struct Value {
+  Value(int32_t whole) : whole(whole), isWhole(true) {}
+  Value(float single) : single(single), isWhole(false) {}
+  int32_t whole = 0;
+  float single = 0;
+  bool isWhole;
+};
+
+struct Column {
+  double offset;
+  Value value;
+};
+
 // Positions relative to the right edge of the drawing area.
 struct Table {
   Picture& pic;
   float W;
+  char decimalSeparator;
   int32_t rows = 0;
+  PrintedNumbers number = {};
 
   void At(double offset, const std::string& text) {
     pic.CurrentX = sng(W - offset);
@@ -30,15 +46,18 @@ struct Table {
     At(headerOffset, header);
     At(ruleOffset, std::string(dashes, '-'));
   }
-  // One row: (offset, value text) per column; the last column ends the line.
-  void Row(std::initializer_list<std::pair<double, std::string>> columns) {
+  // One row: the last column ends the line. Every other column stays on the
+  // line, but the next one sets its own x.
+  void Row(std::initializer_list<Column> columns) {
     size_t k = 0;
-    for (const auto& [offset, text] : columns) {
-      pic.CurrentX = sng(W - offset);
+    for (const Column& c : columns) {
+      pic.CurrentX = sng(W - c.offset);
+      const std::string_view text =
+          c.value.isWhole ? number.Whole(c.value.whole) : number.Single(c.value.single, decimalSeparator);
       if (++k < columns.size())
-        pic.PrintInline(PrintedNumber(text));
+        pic.PrintInPlace(text);
       else
-        pic.Print(PrintedNumber(text));
+        pic.Print(text);
     }
     ++rows;
   }
@@ -48,33 +67,35 @@ struct Table {
   }
 };
 
-std::string Rounded(float v) { return IntText(ToLong(v)); }
+Table TableOf(Kelvane& app) { return Table{app.ui.picS, app.ui.picS.Width, app.DecimalSeparator}; }
+
+int32_t Rounded(float v) { return ToLong(v); }
 
 }  // namespace
 
 void PrintNodePhases(Kelvane& app) {
-  Table t{app.ui.picS, app.ui.picS.Width};
+  Table t = TableOf(app);
   t.pic.CurrentY = 400;
   t.Head("--- Animator Links ---", 1400, "#  Angle  Force", 1600, 30);
   const auto& links = app.model.Links;
   for (int32_t i = 1; i <= UBound(links); ++i)
     if (links[i].Used && links[i].Animator)
-      t.Row({{1400, IntText(i)}, {1000, Rounded(links[i].Angle)}, {600, app.Text(links[i].Force)}});
+      t.Row({{1400, i}, {1000, Rounded(links[i].Angle)}, {600, links[i].Force}});
   t.NoneIfEmpty();
 }
 
 void PrintNodeRotation(Kelvane& app) {
-  Table t{app.ui.picS, app.ui.picS.Width};
+  Table t = TableOf(app);
   t.pic.Print("");
   t.Head("--- Rotation Nodes ---", 1400, "#  Force", 1600, 30);
   const auto& nodes = app.model.Nodes;
   for (int32_t i = 1; i <= UBound(nodes); ++i)
-    if (nodes[i].Rotate != 0 && nodes[i].Used) t.Row({{1400, IntText(i)}, {1000, app.Text(nodes[i].Rotate)}});
+    if (nodes[i].Rotate != 0 && nodes[i].Used) t.Row({{1400, i}, {1000, nodes[i].Rotate}});
   t.NoneIfEmpty();
 }
 
 void PrintEntireProject(Kelvane& app) {
-  Table t{app.ui.picS, app.ui.picS.Width};
+  Table t = TableOf(app);
   t.pic.Print("");
   t.pic.Print("");
   t.Head("--- All Links ---", 2500, "#    k  Angle  Force  Rest  Current", 2500, 60);
@@ -82,10 +103,10 @@ void PrintEntireProject(Kelvane& app) {
   for (int32_t i = 1; i <= UBound(links); ++i) {
     const LinkRecord& l = links[i];
     if (!l.Used) continue;
-    t.Row({{2500, IntText(i)},
+    t.Row({{2500, i},
            {2300, Rounded(l.k)},
            {1900, Rounded(l.Angle)},
-           {1500, app.Text(l.Force)},
+           {1500, l.Force},
            {1100, Rounded(l.RestLength)},
            {600, Rounded(l.CurrentLength)}});
   }
@@ -96,7 +117,7 @@ void PrintEntireProject(Kelvane& app) {
   t.Head("--- All Nodes ---", 1800, "#     mass    gravity", 1800, 30);
   const auto& nodes = app.model.Nodes;
   for (int32_t i = 1; i <= UBound(nodes); ++i)
-    if (nodes[i].Used) t.Row({{1800, IntText(i)}, {1400, Rounded(nodes[i].Mass)}, {1000, Rounded(nodes[i].Gravity)}});
+    if (nodes[i].Used) t.Row({{1800, i}, {1400, Rounded(nodes[i].Mass)}, {1000, Rounded(nodes[i].Gravity)}});
   t.NoneIfEmpty();
 }
 

@@ -3,7 +3,6 @@
 #include "display/overlays.h"
 #include "display/printed_number.h"
 #include "display/scene.h"
-#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
 namespace kelvane {
@@ -11,13 +10,14 @@ namespace kelvane {
 void PrintNumbers(Kelvane& app) {
   const Model& m = app.model;
   Picture& pic = app.ui.picS;
+  PrintedNumbers number;
   for (int32_t i = 1; i <= UBound(m.Nodes); ++i) {
     const NodeRecord& n = m.Nodes[i];
     if (!n.Used) continue;
     pic.CurrentX = sng(n.X - 100.0);
     pic.CurrentY = sng(n.Y + 100.0);
     pic.ForeColor = colors::Blue;
-    pic.Print(PrintedNumber(IntText(i)));
+    pic.Print(number.Whole(i));
   }
   for (int32_t i = 1; i <= UBound(m.Links); ++i) {
     const LinkRecord& l = m.Links[i];
@@ -27,7 +27,7 @@ void PrintNumbers(Kelvane& app) {
     pic.CurrentX = sng((static_cast<double>(a->X) + b->X) / 2 - 100);
     pic.CurrentY = sng((static_cast<double>(a->Y) + b->Y) / 2 + 75);
     pic.ForeColor = colors::Red;
-    pic.Print(PrintedNumber(IntText(i)));
+    pic.Print(number.Whole(i));
   }
 }
 

@@ -51,13 +51,13 @@ void AppendSingleText(std::string& out, float v, char sep) {
     if (*c == 'e') *c = 'E';
     else if (*c == '.') *c = sep;
   }
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<size_t>(res.ptr - buf));
 }
 
 void AppendIntText(std::string& out, int64_t v) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<size_t>(res.ptr - buf));
 }
 
 std::string DoubleText(double v, char sep) { return GeneralText(v, 15, sep); }

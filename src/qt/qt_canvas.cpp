@@ -125,7 +125,9 @@ QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
   QFont q = QGuiApplication::font();
   q.setPointSizeF(font.Size > 0 ? font.Size : 8.25);
   q.setBold(font.Bold);
-  fonts_.push_back({font, q, QFontMetricsF(q, &image_), {}});
+  QFontMetricsF metrics(q, &image_);
+  const double lineSpacing = metrics.lineSpacing(), ascent = metrics.ascent();
+  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}});
   return fonts_.back();
 }
 
@@ -195,15 +197,18 @@ void QtCanvas::Point(float x, float y, int32_t color) {
 
 void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, const Font& font) {
   if (image_.isNull()) return;
-  const double px = x / twips_.x, py = y / twips_.y;
-  if (!Finite(px, py) || px >= image_.width() || py >= image_.height()) return;
+  // Most rows of a long table lie below the picture: that test comes first.
+  const double py = y / twips_.y;
+  if (!(py < image_.height())) return;
+  const double px = x / twips_.x;
+  if (!Finite(px, py) || px >= image_.width()) return;
   CachedFont& f = FontFor(font);
-  if (py + f.metrics.lineSpacing() < 0) return;
+  if (py + f.lineSpacing < 0) return;
   if (px < 0 && px + WidthPx(f, text) < 0) return;
   SetPen(color, 1);
   QPainter& p = Painter();
   if (p.font() != f.qfont) p.setFont(f.qfont);
-  p.drawText(QPointF(Round(px), Round(py) + f.metrics.ascent()), ToQString(text));
+  p.drawText(QPointF(Round(px), Round(py) + f.ascent), ToQString(text));
 }
 
 float QtCanvas::TextWidth(std::string_view text, const Font& font) {
@@ -211,7 +216,7 @@ float QtCanvas::TextWidth(std::string_view text, const Font& font) {
 }
 
 float QtCanvas::TextHeight(std::string_view, const Font& font) {
-  return static_cast<float>(FontFor(font).metrics.lineSpacing() * twips_.y);
+  return static_cast<float>(FontFor(font).lineSpacing * twips_.y);
 }
 
 void QtCanvas::PaintPicture(int32_t index, float x, float y) {

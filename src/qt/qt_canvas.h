@@ -60,6 +60,9 @@ class QtCanvas : public Canvas {
     Font font;
     QFont qfont;
     QFontMetricsF metrics;
+    // The metrics' line spacing and ascent: asking for them locks the font
+    // database, and every print asks.
+    double lineSpacing, ascent;
     // Widths (pixels) of the texts measured so far: a redraw measures the
     // same numbers again and again, and shaping a text is slow.
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;

@@ -1,5 +1,6 @@
 #include "display/overlays.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,8 @@ TEST_F(OverlaysTest, SelectedNodeAndLinkSections) {
   EXPECT_EQ(scene.calls[0], Black(0, 400 + kLine, "--- Selected Node ---"));
   EXPECT_EQ(scene.calls[1], Black(100, 400 + 2 * kLine, "Node 1"));
   EXPECT_EQ(scene.calls[9], Black(0, 400 + 11 * kLine, "--- Selected Link ---"));
+  // The tables print their unrounded values with the same separator.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), " 0,2 "), 2);
 }
 
 TEST_F(OverlaysTest, TableRowsPrintEveryValueAsANumberInItsColumn) {

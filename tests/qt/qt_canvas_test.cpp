@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "app/kelvane.h"
 #include "display/scene.h"
@@ -124,6 +127,86 @@ TEST_F(QtCanvasTest, TextIsDrawnBelowAndRightOfItsPositionAndMeasuredInTwips) {
   pic.FontSize = 16;
   pic.FontBold = true;
   EXPECT_GT(pic.TextWidth("Kelvane"), 1.8 * width);
+}
+
+// Draws only the texts, on a Qt canvas, and keeps them.
+class TextKeeper : public NullCanvas {
+ public:
+  struct Printed {
+    float x, y;
+    std::string text;
+    int32_t color;
+    Font font;
+  };
+  explicit TextKeeper(QtCanvas& canvas) : c(canvas) {}
+  void Clear(int32_t back) override { c.Clear(back); }
+  void Text(float x, float y, std::string_view text, int32_t color, const Font& font) override {
+    printed.push_back({x, y, std::string(text), color, font});
+    c.Text(x, y, text, color, font);
+  }
+  float TextWidth(std::string_view text, const Font& font) override { return c.TextWidth(text, font); }
+  float TextHeight(std::string_view text, const Font& font) override { return c.TextHeight(text, font); }
+
+  QtCanvas& c;
+  std::vector<Printed> printed;
+};
+
+// The overlays of a small model, every table with rows, on the Qt canvas
+// and the same texts drawn one by one with a plain QPainter.
+TEST(QtCanvasOverlays, LookAsTheirTextsDrawnWithAPlainPainter) {
+  constexpr int kW = 640, kH = 480;
+  Kelvane app;
+  QtCanvas canvas(QSize(kW, kH));
+  TextKeeper keeper(canvas);
+  app.ui.picS.canvas = &keeper;
+  app.ui.picS.Width = kW * 15;
+  app.ui.picS.Height = kH * 15;
+  app.DecimalSeparator = ',';
+  for (int i = 0; i < 12; ++i) app.model.Nodes.push_back(NewNode(app, 600 + 700 * (i % 4), 700 + 900 * (i / 4)));
+  for (int i = 1; i < 12; ++i) {
+    LinkRecord l;
+    l.Used = true;
+    l.N1 = i;
+    l.N2 = i + 1;
+    l.k = 5;
+    l.Force = -0.25f * i;
+    l.RestLength = l.CurrentLength = 700;
+    l.Animator = i % 3 == 0;
+    l.Angle = 12.5f * i;
+    app.model.Links.push_back(l);
+  }
+  app.model.Nodes[4].Rotate = -2.5f;
+  app.model.Nodes[5].Mass = 0.5f;
+  app.sel.iSel = 2;
+  app.sel.iSelLink = 3;
+  app.run.ProjectTitle = "Kelvane";
+  app.ui.menu.mnuDisplayTitle.Checked = true;
+  for (const char* key : {"numbers", "data", "simple"}) app.ui.Toolbar1.SetValue(key, 1);
+  DisplayScene(app, -1, -1);
+  ASSERT_GT(keeper.printed.size(), 100u);
+
+  QImage plain(kW, kH, QImage::Format_RGB32);
+  plain.setDotsPerMeterX(canvas.Image().dotsPerMeterX());
+  plain.setDotsPerMeterY(canvas.Image().dotsPerMeterY());
+  plain.fill(Qt::white);
+  {
+    QPainter p(&plain);
+    for (const TextKeeper::Printed& t : keeper.printed) {
+      QFont font = QGuiApplication::font();
+      font.setPointSizeF(t.font.Size);
+      font.setBold(t.font.Bold);
+      p.setFont(font);
+      p.setPen(QColor(t.color & 0xFF, (t.color >> 8) & 0xFF, (t.color >> 16) & 0xFF));
+      const double ascent = QFontMetricsF(font, &plain).ascent();
+      p.drawText(QPointF(std::lround(t.x / 15), std::lround(t.y / 15) + ascent), QString::fromStdString(t.text));
+    }
+  }
+  const QImage& drawn = canvas.Image();
+  EXPECT_TRUE(drawn == plain);
+  if (drawn != plain) {
+    drawn.save(QDir::temp().filePath("kelvane_overlays_drawn.png"));
+    plain.save(QDir::temp().filePath("kelvane_overlays_plain.png"));
+  }
 }
 
 TEST_F(QtCanvasTest, SpritesArePaintedAtTheirOwnSizeCentredOnTheNode) {
