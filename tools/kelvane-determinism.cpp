@@ -1,14 +1,19 @@
 // Runs one long simulation that exercises every rule of the physics step and
 // prints the model's every field after each hundred ticks, with floats in
 // hexadecimal. Two builds of the program (optimised and not) must print the
-// same text: a compiler that drops a rounding to float shows up here.
+// same text: a compiler that drops a rounding to float shows up here. So
+// must every implementation of the spring pass this machine can run:
+//   kelvane-determinism --kernels      lists them, fastest first
+//   kelvane-determinism --kernel NAME  runs with that one (default: the first)
 #include <array>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/kelvane.h"
 #include "model/clock.h"
+#include "model/spring_forces.h"
 #include "platform/steady_random.h"
 
 namespace {
@@ -112,7 +117,21 @@ void Dump(const Kelvane& app, int tick) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::string option = argc > 1 ? argv[1] : "";
+  if (option == "--kernels" && argc == 2) {
+    for (const std::string& name : SpringKernels()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
+  if (option == "--kernel" && argc == 3) {
+    if (!UseSpringKernel(argv[2])) {
+      std::fprintf(stderr, "kelvane-determinism: no kernel %s on this machine\n", argv[2]);
+      return 2;
+    }
+  } else if (argc > 1) {
+    std::fprintf(stderr, "usage: kelvane-determinism [--kernels | --kernel NAME]\n");
+    return 2;
+  }
   Kelvane app;
   SteadyRandom random;
   app.platform.random = &random;

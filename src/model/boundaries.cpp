@@ -4,27 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/kelvane.h"
 #include "model/object_index.h"
-#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
 namespace kelvane {
-
-BoundaryRules ReadBoundaryRules(const Kelvane& app) {
-  const MenuBar& menu = app.ui.menu;
-  BoundaryRules r;
-  r.radius = app.world.NodeRadius;
-  r.floorLine = static_cast<double>(app.ui.picS.Height) - r.radius - 45;
-  r.rightLine = static_cast<double>(app.ui.picS.Width) - r.radius - 45;
-  r.bounce = app.world.Bounce;
-  r.friction = app.world.Friction;
-  r.removeAtFloor = !menu.mnuPersistentFireworks.Checked && app.ui.timerFireWorks.Enabled;
-  r.ceiling = menu.mnuCeiling.Checked;
-  r.walls = menu.mnuWalls.Checked;
-  r.reverseModel = menu.mnuReverseModel.Checked;
-  return r;
-}
 
 namespace {
 
@@ -202,13 +185,6 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
     }
   }
   return barriers.reports;
-}
-
-void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& /*tt*/) {
-  float d = 0;
-  if (TestBarriers(app.model, CollectBarriers(app.model, app.world.NodeRadius, 1, UBound(app.model.Links)), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d,
-                   true))
-    app.ui.StatusBar1.Panel(5) = app.Text(d);
 }
 
 }  // namespace kelvane

@@ -10,18 +10,15 @@
 
 namespace kelvane {
 
-struct Kelvane;
-
 // The lines of contact and the options that decide the rules, read once
 // per step (nothing changes them during a step).
 struct BoundaryRules {
-  double floorLine, rightLine;  // in twips; the ceiling and left wall are at NodeRadius
-  int32_t radius;
-  float bounce, friction;
-  bool removeAtFloor;  // fireworks shown and not persistent
-  bool ceiling, walls, reverseModel;
+  double floorLine = 0, rightLine = 0;  // in twips; the ceiling and left wall are at NodeRadius
+  int32_t radius = 0;
+  float bounce = 0, friction = 0;
+  bool removeAtFloor = false;  // fireworks shown and not persistent
+  bool ceiling = false, walls = false, reverseModel = false;
 };
-BoundaryRules ReadBoundaryRules(const Kelvane& app);
 
 // The walls' bookkeeping for one step: whether a wall was touched, and for
 // "Reverse Model on Contact" unchecked, which nodes stand at each wall and
@@ -117,7 +114,5 @@ BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_
 // `wallsMoved` tells that a wall rule may have moved nodes during the step.
 bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
                   int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved = true);
-// The same over every barrier link, writing the distance to status panel 5.
-void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& tt);
 
 }  // namespace kelvane

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/count_panels.h"
-#include "app/kelvane.h"
 #include "model/boundaries.h"
 #include "model/geometry.h"
+#include "model/spring_forces.h"
 #include "numbers/rounding.h"
 
 // Every expression is evaluated in double and stored as float (sng); node
@@ -18,14 +17,13 @@ namespace kelvane {
 
 namespace {
 
-constexpr double kDegree = 0.01745;  // degrees to radians, as the model defines it
-
 bool NodeExists(const Model& m, int32_t n) { return InTable(m.Nodes, n); }
 
-void ApplyInitialVelocities(Kelvane& app) {
-  const bool directional = app.ui.menu.mnuUseDirectional.Checked;
-  for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
-    NodeRecord& n = app.model.Nodes[i];
+}  // namespace
+
+void ApplyInitialVelocities(Model& m, bool directional) {
+  for (size_t i = 1; i < m.Nodes.size(); ++i) {
+    NodeRecord& n = m.Nodes[i];
     if (!n.Used) continue;
     if (!directional) {
       n.Vx = sng(n.Vxo * 1000.0);
@@ -54,6 +52,8 @@ void ApplyInitialVelocities(Kelvane& app) {
     }
   }
 }
+
+namespace {
 
 void AddTo(float& field, double amount) { field = sng(field + amount); }
 
@@ -122,54 +122,6 @@ void RotationForces(Model& m, float K) {
   }
 }
 
-// The slots of the first and last used barrier links (0 when there is none).
-struct BarrierRange {
-  int32_t first = 0, last = 0;
-};
-
-BarrierRange SpringForces(Model& m, float w, float time, bool animate, bool allowZero) {
-  BarrierRange barriers;
-  const int32_t ub = UBound(m.Links);
-  const double phase = static_cast<double>(w) * time;
-  const float swing = sng(std::fabs(phase));
-  for (int32_t j = 1; j <= ub; ++j) {
-    LinkRecord& l = m.Links[j];
-    if (!l.Used) continue;
-    if (l.Barrier) {
-      if (barriers.first == 0) barriers.first = j;
-      barriers.last = j;
-    }
-    if (!NodeExists(m, l.N1) || !NodeExists(m, l.N2)) continue;
-    NodeRecord& a = m.Nodes[l.N1];
-    NodeRecord& b = m.Nodes[l.N2];
-    const float ddx = DiffF(a.X, b.X);
-    const float ddy = DiffF(a.Y, b.Y);
-    const float L = sng(std::sqrt(static_cast<double>(ddx) * ddx + static_cast<double>(ddy) * ddy));
-    l.CurrentLength = L;
-    float s = 1.0f;
-    if (l.Animator && animate && sng(l.Angle * kDegree) < swing)
-      s = sng(l.Force * std::sin(phase - l.Angle * kDegree) + 1.0);
-    const float F = sng((L - static_cast<double>(s) * l.RestLength) * l.k * 100.0);
-    // The force -F * d / L on N1 and +F * d / L on N2, d pointing from N2 to
-    // N1: whatever the signs of F and d, N1 gains -(d / L * F) and N2 loses
-    // it. A sum of two floats rounds the same in float as in double rounded
-    // to float, so the sums are taken in float.
-    float tx = 0, ty = 0;
-    if (L != 0) {
-      tx = sng(-(ddx / static_cast<double>(L) * F));
-      ty = sng(-(ddy / static_cast<double>(L) * F));
-    } else if (allowZero) {
-      tx = sng(-(ddx / 10.0 * F));
-      ty = sng(-(ddy / 10.0 * F));
-    }
-    a.Fx = a.Fx + tx;
-    b.Fx = b.Fx - tx;
-    a.Fy = a.Fy + ty;
-    b.Fy = b.Fy - ty;
-  }
-  return barriers;
-}
-
 void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
   NodeRecord& n = m.Nodes[i];
   for (int32_t k : attracting) {
@@ -215,69 +167,40 @@ void Integrate(NodeRecord& n, float dt, float g) {
 
 }  // namespace
 
-void CalculatePositions(Kelvane& app) {
-  Model& m = app.model;
-  World& world = app.world;
-  RunState& run = app.run;
-  const MenuBar& menu = app.ui.menu;
-
-  // 1. Step values.
-  const float dt = app.ui.Toolbar1.Down("slow") ? 0.005f : sng(world.TimeInterval / 1000.0);
-  const float g = sng(world.Gravity * 10000.0);
-  const float w = world.DeltaAngle;
-
-  // 2. Initial velocities, at the start of a run.
-  if (run.AnimationTime == 0 && run.StartPending) {
-    run.StartPending = false;
-    ApplyInitialVelocities(app);
-  }
-
-  // 3. Clock.
-  run.AnimationTime = sng(run.AnimationTime + static_cast<double>(dt) * run.TimeDirection);
-
-  // 4. Phase angle manager, except on every hundredth step. A step length of
-  // 0 counts no steps, so the picture is redrawn as on an ordinary step.
-  if (menu.mnuDisplayAngleManager.Checked) {
-    const bool hundredth = dt != 0 && ToLong(run.AnimationTime / static_cast<double>(dt)) % 100 == 0;
-    if (!hundredth) app.DrawPhaseManager(sng(static_cast<double>(w) * run.AnimationTime));
-  }
-
-  // 5. Time panel.
-  ShowAnimationTime(app);
-
+StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
+  StepReport report;
   // 6. and 7. Link forces.
   const NodeSurvey survey = SurveyNodes(m);
   // Without any rotation every rotation term is zero and would add nothing.
-  if (survey.anyRotation) RotationForces(m, run.RotationFactor);
-  const BarrierRange barrierRange =
-      SpringForces(m, w, run.AnimationTime, app.ui.Toolbar1.Down("animation"), menu.mnuAllowZero.Checked);
-  const bool barriersActive = !menu.mnuIgnoreBarriers.Checked;
-  const BarrierSet barriers = barriersActive && barrierRange.first != 0
-                                  ? CollectBarriers(m, world.NodeRadius, barrierRange.first, barrierRange.last)
+  if (survey.anyRotation) RotationForces(m, o.rotationFactor);
+  SpringInputs springs;
+  springs.phase = static_cast<double>(o.w) * o.time;
+  springs.swing = sng(std::fabs(springs.phase));
+  springs.animate = o.animate;
+  springs.allowZero = o.allowZero;
+  const BarrierRange barrierRange = SpringForces(m, springs);
+  const BarrierSet barriers = o.barriers && barrierRange.first != 0
+                                  ? CollectBarriers(m, o.edges.radius, barrierRange.first, barrierRange.last)
                                   : BarrierSet{};
 
   // 8. Node pass.
-  const BoundaryRules rules = ReadBoundaryRules(app);
+  const BoundaryRules& rules = o.edges;
   // Kept from step to step so that its buffers are not allocated again.
   static thread_local WallContacts walls;
   walls.Reset();
-  const bool recolour = menu.mnuRandom.Checked && run.CycleCount % 10 == 0;
   const std::vector<int32_t>& attracting = survey.attracting;
-  const float viscosity = world.Viscosity, wind = world.LeftWind;
-  // The barrier report is the last distance of the step; it is written once.
-  bool barrierReport = false;
-  float barrierDistance = 0;
+  const float dt = o.dt, g = o.g, viscosity = o.viscosity, wind = o.wind;
 
   const int32_t ub = UBound(m.Nodes);
   // The last node the barrier test will see: used and free now, it stays so
   // until its own turn.
   int32_t lastTested = 0;
-  if (barriersActive)
+  if (o.barriers)
     for (int32_t i = ub; i >= 1 && lastTested == 0; --i)
       if (m.Nodes[i].Used && !m.Nodes[i].Locked) lastTested = i;
   for (int32_t i = 1; i <= ub; ++i) {
     if (!m.Nodes[i].Used) continue;
-    if (recolour) m.Nodes[i].color = GetRandomColor(*app.platform.random);
+    if (o.recolour) m.Nodes[i].color = GetRandomColor(*o.recolour);
     // A locked node keeps collecting the link forces until it is unlocked.
     if (m.Nodes[i].Locked) continue;
     if (!attracting.empty()) Attract(m, attracting, i);
@@ -291,29 +214,30 @@ void CalculatePositions(Kelvane& app) {
       }
       Integrate(n, dt, g);
     }
-    ApplyEdges(m, app.sel.iSel, rules, walls, i);
+    ApplyEdges(m, iSel, rules, walls, i);
     NodeRecord& n = m.Nodes[i];
-    if (barriersActive) {
+    if (o.barriers) {
       float d = 0;
       // Only the last tested node's distance is ever shown.
       if (TestBarriers(m, barriers, rules.radius, rules.bounce, n.X, n.Y, n.Vx, n.Vy, d, i == lastTested,
                        walls.touched)) {
-        barrierReport = true;
-        barrierDistance = d;
+        report.barrierReport = true;
+        report.barrierDistance = d;
       }
     }
     walls.NodeMoved(m, rules, i);
     n.Fx = 0;
     n.Fy = 0;
-    if (menu.mnuDisplayPath.Checked && i == app.sel.iSel)
-      app.redraw->PathPoint(app, sng(n.X / 2.0), sng(n.Y / 2.0), n.color);
+    if (o.plotPath && i == iSel) {
+      report.pathPoint = true;
+      report.pathX = sng(n.X / 2.0);
+      report.pathY = sng(n.Y / 2.0);
+      report.pathColor = n.color;
+    }
   }
   walls.FinishMarks(m);
-  if (barrierReport) app.ui.StatusBar1.Panel(5) = app.Text(barrierDistance);
-
-  // 9. Redraw, and 10. after a wall contact the clock runs the other way.
-  app.DisplayScene(-1, -1);
-  if (walls.touched) run.TimeDirection = -run.TimeDirection;
+  report.wallContact = walls.touched;
+  return report;
 }
 
 }  // namespace kelvane

@@ -9,7 +9,7 @@
 #include "app/kelvane.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_redraw.h"
-#include "model/physics.h"
+#include "app/physics_step.h"
 #include "model/selection.h"
 #include "numbers/rounding.h"
 
