@@ -14,7 +14,7 @@
 #include "app/physics_step.h"
 #include "lattice.h"
 #include "physics_limit.h"
-#include "model/spring_forces.h"
+#include "model/step_kernels.h"
 #include "ratio_report.h"
 
 namespace kelvane::bench {
@@ -291,13 +291,13 @@ BENCHMARK(BarrierStep)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv) {
   using kelvane::bench::Ratio;
-  // --kernel=NAME runs the step with another implementation of the spring
-  // pass (kelvane-determinism --kernels lists them).
+  // --kernel=NAME runs the step's inner loops with another implementation
+  // (kelvane-determinism --kernels lists them).
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--kernel=", 0) == 0) {
-      if (!kelvane::UseSpringKernel(arg.substr(9))) {
+      if (!kelvane::UseStepKernel(arg.substr(9))) {
         std::fprintf(stderr, "physics_bench: no kernel %s on this machine\n", arg.c_str() + 9);
         return 2;
       }
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
   }
   argc = static_cast<int>(args.size());
   argv = args.data();
-  std::printf("spring pass: %s\n", kelvane::SpringKernelInUse().c_str());
+  std::printf("step kernel: %s\n", kelvane::StepKernelInUse().c_str());
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {

@@ -2,7 +2,7 @@
 // prints the model's every field after each hundred ticks, with floats in
 // hexadecimal. Two builds of the program (optimised and not) must print the
 // same text: a compiler that drops a rounding to float shows up here. So
-// must every implementation of the spring pass this machine can run:
+// must every implementation of the step's inner loops this machine runs:
 //   kelvane-determinism --kernels      lists them, fastest first
 //   kelvane-determinism --kernel NAME  runs with that one (default: the first)
 #include <array>
@@ -13,7 +13,7 @@
 
 #include "app/kelvane.h"
 #include "model/clock.h"
-#include "model/spring_forces.h"
+#include "model/step_kernels.h"
 #include "platform/steady_random.h"
 
 namespace {
@@ -120,11 +120,11 @@ void Dump(const Kelvane& app, int tick) {
 int main(int argc, char** argv) {
   const std::string option = argc > 1 ? argv[1] : "";
   if (option == "--kernels" && argc == 2) {
-    for (const std::string& name : SpringKernels()) std::printf("%s\n", name.c_str());
+    for (const std::string& name : StepKernels()) std::printf("%s\n", name.c_str());
     return 0;
   }
   if (option == "--kernel" && argc == 3) {
-    if (!UseSpringKernel(argv[2])) {
+    if (!UseStepKernel(argv[2])) {
       std::fprintf(stderr, "kelvane-determinism: no kernel %s on this machine\n", argv[2]);
       return 2;
     }

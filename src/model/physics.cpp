@@ -5,6 +5,7 @@
 
 #include "model/boundaries.h"
 #include "model/geometry.h"
+#include "model/node_lanes.h"
 #include "model/spring_forces.h"
 #include "numbers/rounding.h"
 
@@ -198,6 +199,14 @@ StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
   if (o.barriers)
     for (int32_t i = ub; i >= 1 && lastTested == 0; --i)
       if (m.Nodes[i].Used && !m.Nodes[i].Locked) lastTested = i;
+  // Without attraction, a node's motion depends only on its own record
+  // until its turn, which only a wall contact of an earlier node changes:
+  // the motion of the next nodes is worked out ahead in SIMD lanes and
+  // taken unless such a contact came between.
+  const int32_t lanes = attracting.empty() ? static_cast<int32_t>(MotionLanes()) : 0;
+  const MotionInputs motion{dt, g, viscosity, wind};
+  NodeMotion ahead;
+  int32_t aheadFirst = 0, aheadEnd = 0;  // the slots the lanes hold
   for (int32_t i = 1; i <= ub; ++i) {
     if (!m.Nodes[i].Used) continue;
     if (o.recolour) m.Nodes[i].color = GetRandomColor(*o.recolour);
@@ -206,13 +215,27 @@ StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
     if (!attracting.empty()) Attract(m, attracting, i);
     {
       NodeRecord& n = m.Nodes[i];
-      // Without viscosity and wind these terms are zero. (A velocity that is
-      // not a finite number stops the node below either way.)
-      if (viscosity != 0 || wind != 0) {
-        n.Fx = sng(n.Fx - static_cast<double>(viscosity) * n.Vx * 10 + wind * 1000.0);
-        n.Fy = sng(n.Fy - static_cast<double>(n.Vy) * viscosity * 10);
+      if (lanes != 0 && i >= aheadEnd && ub - i + 1 >= lanes) {
+        MoveAhead(&n, motion, ahead);
+        aheadFirst = i;
+        aheadEnd = i + lanes;
       }
-      Integrate(n, dt, g);
+      if (i < aheadEnd && ahead.plain[i - aheadFirst]) {
+        const int32_t e = i - aheadFirst;
+        n.Vx = ahead.vx[e];
+        n.Vy = ahead.vy[e];
+        n.X = ahead.x[e];
+        n.Y = ahead.y[e];
+      } else {
+        // Without viscosity and wind these terms are zero. (A velocity that
+        // is not a finite number stops the node below either way.)
+        if (viscosity != 0 || wind != 0) {
+          n.Fx = sng(n.Fx - static_cast<double>(viscosity) * n.Vx * 10 + wind * 1000.0);
+          n.Fy = sng(n.Fy - static_cast<double>(n.Vy) * viscosity * 10);
+        }
+        Integrate(n, dt, g);
+      }
+      if (rules.walls && (n.X <= rules.radius || n.X >= rules.rightLine)) aheadEnd = 0;
     }
     ApplyEdges(m, iSel, rules, walls, i);
     NodeRecord& n = m.Nodes[i];

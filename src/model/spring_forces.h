@@ -1,12 +1,9 @@
 #pragma once
 // The spring and animator forces of the links, the step's costliest pass.
-// It runs either as a plain loop or several links at a time in SIMD lanes,
-// chosen at run time by the instruction sets of the machine; every choice
-// gives the same numbers, bit for bit.
+// It runs either as a plain loop or several links at a time in SIMD lanes
+// (see step_kernels.h); every choice gives the same numbers, bit for bit.
 #include <cmath>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "model/tables.h"
 #include "numbers/rounding.h"
@@ -40,13 +37,5 @@ inline float SwingFactor(const LinkRecord& l, const SpringInputs& in) {
     return sng(l.Force * std::sin(in.phase - l.Angle * kDegree) + 1.0);
   return 1.0f;
 }
-
-// The implementations this machine can run, fastest first: the SIMD
-// instruction sets it offers, then "scalar". The first is used unless
-// another is chosen (the determinism check runs each in turn).
-std::vector<std::string> SpringKernels();
-// Chooses one by name; false, and no change, when it is not available.
-bool UseSpringKernel(const std::string& name);
-std::string SpringKernelInUse();
 
 }  // namespace kelvane

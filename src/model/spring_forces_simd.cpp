@@ -9,6 +9,7 @@
 #include "hwy/highway.h"
 #include "model/spring_forces.h"
 #include "model/spring_lanes-inl.h"
+#include "model/step_kernels.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace kelvane {
@@ -90,69 +91,10 @@ namespace kelvane {
 
 HWY_EXPORT(SpringPass);
 
-namespace {
-
-// The SIMD targets compiled here; Highway's scalar fallback is left out, for
-// the plain loop does that job.
-constexpr int64_t kSimdTargets = HWY_TARGETS & ~(HWY_SCALAR | HWY_EMU128);
-
-std::vector<int64_t> SimdTargets() {
-  std::vector<int64_t> targets;
-  // Lower bits are the better targets.
-  for (int64_t t = hwy::SupportedTargets() & kSimdTargets; t != 0; t &= t - 1) targets.push_back(t & -t);
-  return targets;
-}
-
-struct Choice {
-  bool made = false;
-  int64_t target = 0;  // 0: the plain loop
-  hwy::ChosenTarget table;  // the dispatch entry for target
-};
-
-Choice& Chosen() {
-  static Choice choice;
-  if (!choice.made) {
-    choice.made = true;
-    const std::vector<int64_t> targets = SimdTargets();
-    choice.target = targets.empty() ? 0 : targets.front();
-    if (choice.target != 0) choice.table.Update(choice.target);
-  }
-  return choice;
-}
-
-}  // namespace
-
 BarrierRange SpringForces(Model& m, const SpringInputs& in) {
-  Choice& c = Chosen();
-  if (c.target == 0) return SpringForcesScalar(m, in);
-  return (*HWY_DISPATCH_TABLE(SpringPass)[c.table.GetIndex()])(m, in);
-}
-
-std::vector<std::string> SpringKernels() {
-  std::vector<std::string> names;
-  for (int64_t t : SimdTargets()) names.emplace_back(hwy::TargetName(t));
-  names.emplace_back("scalar");
-  return names;
-}
-
-bool UseSpringKernel(const std::string& name) {
-  Choice& c = Chosen();
-  if (name == "scalar") {
-    c.target = 0;
-    return true;
-  }
-  for (int64_t t : SimdTargets())
-    if (name == hwy::TargetName(t)) {
-      c.target = t;
-      c.table.Update(t);
-      return true;
-    }
-  return false;
-}
-
-std::string SpringKernelInUse() {
-  const int64_t t = Chosen().target;
-  return t != 0 ? hwy::TargetName(t) : "scalar";
+  const hwy::ChosenTarget* target = StepTarget();
+  if (target == nullptr) return SpringForcesScalar(m, in);
+  return (*HWY_DISPATCH_TABLE(SpringPass)[target->GetIndex()])(m, in);
 }
 
 }  // namespace kelvane
