@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "model/boundaries.h"
-#include "model/geometry.h"
-#include "model/node_lanes.h"
+#include "model/node_pass.h"
 #include "model/spring_forces.h"
 #include "numbers/rounding.h"
 
@@ -123,49 +122,6 @@ void RotationForces(Model& m, float K) {
   }
 }
 
-void Attract(Model& m, const std::vector<int32_t>& attracting, int32_t i) {
-  NodeRecord& n = m.Nodes[i];
-  for (int32_t k : attracting) {
-    const NodeRecord& o = m.Nodes[k];
-    if (k == i || !o.Used) continue;
-    const float ddx = DiffF(n.X, o.X);
-    const float ddy = DiffF(n.Y, o.Y);
-    const float r = sng(std::sqrt(static_cast<double>(ddx) * ddx + static_cast<double>(ddy) * ddy));
-    if (r == 0) continue;
-    const double q = r / 10000.0;
-    const float gx = sng((ddx / static_cast<double>(r) * o.Gravity) / (q * q));
-    const float gy = sng((ddy / static_cast<double>(r) * o.Gravity) / (q * q));
-    n.Fx = sng(n.Fx - gx * 10.0);
-    n.Fy = sng(n.Fy - gy * 10.0);
-  }
-}
-
-// Velocity and position from the collected force. A node without a usable
-// mass (0 or not a number) is not accelerated; a node whose velocity is no
-// longer a finite number stops where it is.
-void Integrate(NodeRecord& n, float dt, float g) {
-  const bool massless = !(n.Mass != 0) || std::isnan(n.Mass);
-  // Dividing by a mass of 1 changes nothing, and most nodes have it.
-  const bool unit = n.Mass == 1;
-  const double ax = massless ? 0.0 : unit ? n.Fx : n.Fx / static_cast<double>(n.Mass);
-  const double ay = massless ? 0.0 : unit ? n.Fy : n.Fy / static_cast<double>(n.Mass);
-  const float vx = massless ? n.Vx : sng(n.Vx + ax * dt);
-  const float vy = massless ? n.Vy : sng(n.Vy + (ay + g) * dt);
-  if (!std::isfinite(vx) || !std::isfinite(vy)) {
-    n.Vx = 0;
-    n.Vy = 0;
-    return;
-  }
-  n.Vx = vx;
-  n.Vy = vy;
-  const double dt2 = static_cast<double>(dt) * dt;
-  // Fx * 0.5 / Mass is exactly half of Fx / Mass: halving commutes with rounding.
-  const double hx = ax * 0.5;
-  const double hy = ay * 0.5;
-  n.X = ToLong(n.X + static_cast<double>(dt) * n.Vx + dt2 * hx);
-  n.Y = ToLong(n.Y + static_cast<double>(dt) * n.Vy + dt2 * hy);
-}
-
 }  // namespace
 
 StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
@@ -185,81 +141,7 @@ StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
                                   : BarrierSet{};
 
   // 8. Node pass.
-  const BoundaryRules& rules = o.edges;
-  // Kept from step to step so that its buffers are not allocated again.
-  static thread_local WallContacts walls;
-  walls.Reset();
-  const std::vector<int32_t>& attracting = survey.attracting;
-  const float dt = o.dt, g = o.g, viscosity = o.viscosity, wind = o.wind;
-
-  const int32_t ub = UBound(m.Nodes);
-  // The last node the barrier test will see: used and free now, it stays so
-  // until its own turn.
-  int32_t lastTested = 0;
-  if (o.barriers)
-    for (int32_t i = ub; i >= 1 && lastTested == 0; --i)
-      if (m.Nodes[i].Used && !m.Nodes[i].Locked) lastTested = i;
-  // Without attraction, a node's motion depends only on its own record
-  // until its turn, which only a wall contact of an earlier node changes:
-  // the motion of the next nodes is worked out ahead in SIMD lanes and
-  // taken unless such a contact came between.
-  const int32_t lanes = attracting.empty() ? static_cast<int32_t>(MotionLanes()) : 0;
-  const MotionInputs motion{dt, g, viscosity, wind};
-  NodeMotion ahead;
-  int32_t aheadFirst = 0, aheadEnd = 0;  // the slots the lanes hold
-  for (int32_t i = 1; i <= ub; ++i) {
-    if (!m.Nodes[i].Used) continue;
-    if (o.recolour) m.Nodes[i].color = GetRandomColor(*o.recolour);
-    // A locked node keeps collecting the link forces until it is unlocked.
-    if (m.Nodes[i].Locked) continue;
-    if (!attracting.empty()) Attract(m, attracting, i);
-    {
-      NodeRecord& n = m.Nodes[i];
-      if (lanes != 0 && i >= aheadEnd && ub - i + 1 >= lanes) {
-        MoveAhead(&n, motion, ahead);
-        aheadFirst = i;
-        aheadEnd = i + lanes;
-      }
-      if (i < aheadEnd && ahead.plain[i - aheadFirst]) {
-        const int32_t e = i - aheadFirst;
-        n.Vx = ahead.vx[e];
-        n.Vy = ahead.vy[e];
-        n.X = ahead.x[e];
-        n.Y = ahead.y[e];
-      } else {
-        // Without viscosity and wind these terms are zero. (A velocity that
-        // is not a finite number stops the node below either way.)
-        if (viscosity != 0 || wind != 0) {
-          n.Fx = sng(n.Fx - static_cast<double>(viscosity) * n.Vx * 10 + wind * 1000.0);
-          n.Fy = sng(n.Fy - static_cast<double>(n.Vy) * viscosity * 10);
-        }
-        Integrate(n, dt, g);
-      }
-      if (rules.walls && (n.X <= rules.radius || n.X >= rules.rightLine)) aheadEnd = 0;
-    }
-    ApplyEdges(m, iSel, rules, walls, i);
-    NodeRecord& n = m.Nodes[i];
-    if (o.barriers) {
-      float d = 0;
-      // Only the last tested node's distance is ever shown.
-      if (TestBarriers(m, barriers, rules.radius, rules.bounce, n.X, n.Y, n.Vx, n.Vy, d, i == lastTested,
-                       walls.touched)) {
-        report.barrierReport = true;
-        report.barrierDistance = d;
-      }
-    }
-    walls.NodeMoved(m, rules, i);
-    n.Fx = 0;
-    n.Fy = 0;
-    if (o.plotPath && i == iSel) {
-      report.pathPoint = true;
-      report.pathX = sng(n.X / 2.0);
-      report.pathY = sng(n.Y / 2.0);
-      report.pathColor = n.color;
-    }
-  }
-  walls.FinishMarks(m);
-  report.wallContact = walls.touched;
+  NodePass(m, o, survey.attracting, barriers, iSel, report);
   return report;
 }
 
