@@ -106,7 +106,7 @@ void Move(NodeRecord& n, const StepOptions& o) {
 }  // namespace
 
 void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attracting, const BarrierSet& barriers,
-              const StepNodes* copies, int32_t& iSel, StepReport& report) {
+              int32_t& iSel, StepReport& report) {
   const BoundaryRules& rules = o.edges;
   // Kept from step to step so that its buffers are not allocated again.
   static thread_local WallContacts walls;
@@ -128,18 +128,12 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   const MotionInputs motion{o.dt, o.g, o.viscosity, o.wind};
   NodeMotion ahead;
   int32_t aheadFirst = 0, aheadEnd = 0;  // the slots the lanes hold
-  // The link forces reach the records just before the records are read.
-  int32_t settled = copies != nullptr ? 0 : ub + 1;
-  auto settleTo = [&](int32_t last) {
-    for (; settled <= last; ++settled) copies->Settle(m.Nodes[settled], settled);
-  };
 
   // The turn of the free node i.
   auto turn = [&](int32_t i) {
     NodeRecord& n = m.Nodes[i];
     if (!attractors.empty()) attractors.Pull(n, i);
     if (lanes != 0 && i >= aheadEnd && ub - i + 1 >= lanes) {
-      settleTo(i + lanes - 1);
       MoveAhead(&n, motion, ahead);
       aheadFirst = i;
       aheadEnd = i + lanes;
@@ -184,7 +178,6 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   const bool runs = lanes != 0 && !rules.walls && !o.barriers && !o.plotPath;
   for (int32_t i = 1; i <= ub;) {
     if (runs && ub - i + 1 >= lanes) {
-      settleTo(i + lanes - 1);
       MoveAhead(&m.Nodes[i], motion, ahead);
       aheadFirst = i;
       aheadEnd = i + lanes;
@@ -208,7 +201,6 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
       }
       continue;
     }
-    settleTo(i);
     NodeRecord& n = m.Nodes[i];
     if (n.Used) {
       if (o.recolour) n.color = GetRandomColor(*o.recolour);
@@ -216,7 +208,6 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
     }
     ++i;
   }
-  settleTo(ub);
   walls.FinishMarks(m);
   report.wallContact = walls.touched;
 }

@@ -8,13 +8,11 @@
 
 #include "model/boundaries.h"
 #include "model/physics.h"
-#include "model/step_nodes.h"
 
 namespace kelvane {
 
-// `attracting`: the slots whose Gravity is not 0, in index order; `copies`:
-// when the link forces were added to the nodes' copies, those to settle.
+// `attracting`: the slots whose Gravity is not 0, in index order.
 void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attracting, const BarrierSet& barriers,
-              const StepNodes* copies, int32_t& iSel, StepReport& report);
+              int32_t& iSel, StepReport& report);
 
 }  // namespace kelvane

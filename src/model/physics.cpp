@@ -6,8 +6,6 @@
 #include "model/boundaries.h"
 #include "model/node_pass.h"
 #include "model/spring_forces.h"
-#include "model/step_kernels.h"
-#include "model/step_nodes.h"
 #include "numbers/rounding.h"
 
 // Every expression is evaluated in double and stored as float (sng); node
@@ -58,6 +56,24 @@ void ApplyInitialVelocities(Model& m, bool directional) {
 namespace {
 
 void AddTo(float& field, double amount) { field = sng(field + amount); }
+
+// What one look at every node tells the step: whether any node rotates, and
+// which nodes attract others. No step changes these fields, so the answers
+// hold for the whole step.
+struct NodeSurvey {
+  bool anyRotation = false;
+  std::vector<int32_t> attracting;
+};
+
+NodeSurvey SurveyNodes(const Model& m) {
+  NodeSurvey survey;
+  for (size_t k = 0; k < m.Nodes.size(); ++k) {
+    const NodeRecord& n = m.Nodes[k];
+    survey.anyRotation |= n.Rotate != 0;
+    if (k > 0 && n.Gravity != 0) survey.attracting.push_back(static_cast<int32_t>(k));
+  }
+  return survey;
+}
 
 // Each node is pushed by the other end's Rotate, across the link.
 void RotationForces(Model& m, float K) {
@@ -110,28 +126,22 @@ void RotationForces(Model& m, float K) {
 
 StepReport MoveNodes(Model& m, const StepOptions& o, int32_t& iSel) {
   StepReport report;
-  // 6. and 7. Link forces. Kept from step to step so that its buffers are
-  // not allocated again.
-  static thread_local StepNodes nodes;
-  // A SIMD spring pass works on the compact copies, unless the rotation
-  // forces come first, into the records.
-  const bool simd = StepTarget() != nullptr;
-  nodes.Read(m.Nodes, simd);
-  const bool copies = simd && !nodes.anyRotation;
+  // 6. and 7. Link forces.
+  const NodeSurvey survey = SurveyNodes(m);
   // Without any rotation every rotation term is zero and would add nothing.
-  if (nodes.anyRotation) RotationForces(m, o.rotationFactor);
+  if (survey.anyRotation) RotationForces(m, o.rotationFactor);
   SpringInputs springs;
   springs.phase = static_cast<double>(o.w) * o.time;
   springs.swing = sng(std::fabs(springs.phase));
   springs.animate = o.animate;
   springs.allowZero = o.allowZero;
-  const BarrierRange barrierRange = copies ? SpringForcesOnCopies(m, springs, nodes) : SpringForces(m, springs);
+  const BarrierRange barrierRange = SpringForces(m, springs);
   const BarrierSet barriers = o.barriers && barrierRange.first != 0
                                   ? CollectBarriers(m, o.edges.radius, barrierRange.first, barrierRange.last)
                                   : BarrierSet{};
 
   // 8. Node pass.
-  NodePass(m, o, nodes.attracting, barriers, copies ? &nodes : nullptr, iSel, report);
+  NodePass(m, o, survey.attracting, barriers, iSel, report);
   return report;
 }
 

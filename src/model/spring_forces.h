@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/step_nodes.h"
 #include "model/tables.h"
 #include "numbers/rounding.h"
 
@@ -31,9 +30,6 @@ struct BarrierRange {
 BarrierRange SpringForces(Model& m, const SpringInputs& in);
 // The same as the plain loop, one link after the other.
 BarrierRange SpringForcesScalar(Model& m, const SpringInputs& in);
-// The same with the SIMD kernel in use (there must be one), on the nodes'
-// compact copies instead of their records.
-BarrierRange SpringForcesOnCopies(Model& m, const SpringInputs& in, StepNodes& copies);
 
 // The factor that swings an animator's rest length.
 inline float SwingFactor(const LinkRecord& l, const SpringInputs& in) {

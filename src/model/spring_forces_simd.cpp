@@ -17,45 +17,18 @@ namespace HWY_NAMESPACE {
 
 constexpr size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 
-// Where the positions come from and the forces go: the node records.
-struct InRecords {
-  NodeRecord* nodes;
-  int32_t X(int32_t i) const { return nodes[i].X; }
-  int32_t Y(int32_t i) const { return nodes[i].Y; }
-  void Add(int32_t a, int32_t b, float tx, float ty) {
-    nodes[a].Fx = nodes[a].Fx + tx;
-    nodes[b].Fx = nodes[b].Fx - tx;
-    nodes[a].Fy = nodes[a].Fy + ty;
-    nodes[b].Fy = nodes[b].Fy - ty;
-  }
-};
-
-// Or their compact copies.
-struct InCopies {
-  const StepNodes::Position* position;
-  StepNodes::Force* force;
-  int32_t X(int32_t i) const { return position[i].x; }
-  int32_t Y(int32_t i) const { return position[i].y; }
-  void Add(int32_t a, int32_t b, float tx, float ty) {
-    force[a].x = force[a].x + tx;
-    force[b].x = force[b].x - tx;
-    force[a].y = force[a].y + ty;
-    force[b].y = force[b].y - ty;
-  }
-};
-
-// Every used link in index order.
-template <class Nodes>
-BarrierRange SpringLoop(Model& m, const SpringInputs& in, Nodes nodes) {
+BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const size_t lanes = hn::Lanes(dd);
   // One vector's worth of links: what the lanes read, and what they give.
+  // (Gathering the ends' positions in lanes straight from the records is
+  // slower than reading them one by one.)
   HWY_ALIGN float ddx[kMaxLanes], ddy[kMaxLanes], swing[kMaxLanes], rest[kMaxLanes], k[kMaxLanes];
   HWY_ALIGN float length[kMaxLanes], tx[kMaxLanes], ty[kMaxLanes];
   int32_t slot[kMaxLanes], n1[kMaxLanes], n2[kMaxLanes];
+  NodeRecord* nodes = m.Nodes.data();
   LinkRecord* links = m.Links.data();
-  const int64_t nodeCount = static_cast<int64_t>(m.Nodes.size());
 
   // The lanes' arithmetic, then the forces added in link order.
   auto apply = [&](size_t count) {
@@ -67,7 +40,12 @@ BarrierRange SpringLoop(Model& m, const SpringInputs& in, Nodes nodes) {
     hn::Store(sy, df, ty);
     for (size_t e = 0; e < count; ++e) {
       links[slot[e]].CurrentLength = length[e];
-      nodes.Add(n1[e], n2[e], tx[e], ty[e]);
+      NodeRecord& a = nodes[n1[e]];
+      NodeRecord& b = nodes[n2[e]];
+      a.Fx = a.Fx + tx[e];
+      b.Fx = b.Fx - tx[e];
+      a.Fy = a.Fy + ty[e];
+      b.Fy = b.Fy - ty[e];
     }
   };
 
@@ -81,12 +59,14 @@ BarrierRange SpringLoop(Model& m, const SpringInputs& in, Nodes nodes) {
       if (barriers.first == 0) barriers.first = j;
       barriers.last = j;
     }
-    if (l.N1 < 0 || l.N1 >= nodeCount || l.N2 < 0 || l.N2 >= nodeCount) continue;
+    if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) continue;
+    const NodeRecord& a = nodes[l.N1];
+    const NodeRecord& b = nodes[l.N2];
     slot[count] = j;
     n1[count] = l.N1;
     n2[count] = l.N2;
-    ddx[count] = DiffF(nodes.X(l.N1), nodes.X(l.N2));
-    ddy[count] = DiffF(nodes.Y(l.N1), nodes.Y(l.N2));
+    ddx[count] = DiffF(a.X, b.X);
+    ddy[count] = DiffF(a.Y, b.Y);
     swing[count] = SwingFactor(l, in);
     rest[count] = l.RestLength;
     k[count] = l.k;
@@ -102,12 +82,6 @@ BarrierRange SpringLoop(Model& m, const SpringInputs& in, Nodes nodes) {
   return barriers;
 }
 
-BarrierRange SpringPass(Model& m, const SpringInputs& in) { return SpringLoop(m, in, InRecords{m.Nodes.data()}); }
-
-BarrierRange SpringPassOnCopies(Model& m, const SpringInputs& in, StepNodes& copies) {
-  return SpringLoop(m, in, InCopies{copies.positions(), copies.forces()});
-}
-
 }  // namespace HWY_NAMESPACE
 }  // namespace kelvane
 HWY_AFTER_NAMESPACE();
@@ -116,16 +90,11 @@ HWY_AFTER_NAMESPACE();
 namespace kelvane {
 
 HWY_EXPORT(SpringPass);
-HWY_EXPORT(SpringPassOnCopies);
 
 BarrierRange SpringForces(Model& m, const SpringInputs& in) {
   const hwy::ChosenTarget* target = StepTarget();
   if (target == nullptr) return SpringForcesScalar(m, in);
   return (*HWY_DISPATCH_TABLE(SpringPass)[target->GetIndex()])(m, in);
-}
-
-BarrierRange SpringForcesOnCopies(Model& m, const SpringInputs& in, StepNodes& copies) {
-  return (*HWY_DISPATCH_TABLE(SpringPassOnCopies)[StepTarget()->GetIndex()])(m, in, copies);
 }
 
 }  // namespace kelvane
