@@ -23,20 +23,29 @@ void LimitStep(LimitLattice& p) {
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
   const size_t lanes = hn::Lanes(dd);
-  HWY_ALIGN float tx[HWY_MAX_BYTES / sizeof(double)], ty[HWY_MAX_BYTES / sizeof(double)];
+  constexpr size_t kMax = HWY_MAX_BYTES / sizeof(double);
+  HWY_ALIGN float tx[kMax], ty[kMax];
+  HWY_ALIGN int32_t x1[kMax], x2[kMax], y1[kMax], y2[kMax];
   float* fx = p.fx.data();
   float* fy = p.fy.data();
 
-  // Springs: positions gathered by the link ends, forces added in link order.
+  // Springs: positions by the link ends, forces added in link order.
   const auto one = hn::Set(df, 1.0f);
   for (size_t j = 0; j < p.n1.size(); j += lanes) {
-    const auto a = hn::LoadU(di, p.n1.data() + j);
-    const auto b = hn::LoadU(di, p.n2.data() + j);
+    // The ends' positions are read one by one: gathering them in lanes is
+    // slower on the machines measured.
+    for (size_t e = 0; e < lanes; ++e) {
+      const int32_t a = p.n1[j + e], b = p.n2[j + e];
+      x1[e] = p.x[a];
+      x2[e] = p.x[b];
+      y1[e] = p.y[a];
+      y2[e] = p.y[b];
+    }
     // The difference of two 32-bit positions is exact in double.
-    const auto ddx = hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::GatherIndex(di, p.x.data(), a)),
-                                              hn::PromoteTo(dd, hn::GatherIndex(di, p.x.data(), b))));
-    const auto ddy = hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::GatherIndex(di, p.y.data(), a)),
-                                              hn::PromoteTo(dd, hn::GatherIndex(di, p.y.data(), b))));
+    auto diff = [&](const int32_t* u, const int32_t* v) {
+      return hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::Load(di, u)), hn::PromoteTo(dd, hn::Load(di, v))));
+    };
+    const auto ddx = diff(x1, x2), ddy = diff(y1, y2);
     hn::Vec<decltype(df)> L, sx, sy;
     SpringLanes(dd, ddx, ddy, one, hn::LoadU(df, p.rest.data() + j), hn::LoadU(df, p.k.data() + j), false, L, sx,
                 sy);

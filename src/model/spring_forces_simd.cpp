@@ -6,6 +6,11 @@
 #define HWY_TARGET_INCLUDE "model/spring_forces_simd.cpp"
 #include "hwy/foreach_target.h"  // IWYU pragma: keep
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
 #include "hwy/highway.h"
 #include "model/spring_forces.h"
 #include "model/spring_lanes-inl.h"
@@ -17,24 +22,36 @@ namespace HWY_NAMESPACE {
 
 constexpr size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 
+static_assert(offsetof(LinkRecord, Used) == 0 && offsetof(LinkRecord, Animator) == 1 &&
+              offsetof(LinkRecord, Barrier) == 2);
+
 BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
+  const hn::Rebind<int32_t, decltype(dd)> di;
   const size_t lanes = hn::Lanes(dd);
   // One vector's worth of links: what the lanes read, and what they give.
   // (Gathering the ends' positions in lanes straight from the records is
   // slower than reading them one by one.)
-  HWY_ALIGN float ddx[kMaxLanes], ddy[kMaxLanes], swing[kMaxLanes], rest[kMaxLanes], k[kMaxLanes];
+  HWY_ALIGN int32_t x1[kMaxLanes], y1[kMaxLanes], x2[kMaxLanes], y2[kMaxLanes];
+  HWY_ALIGN float swing[kMaxLanes], rest[kMaxLanes], k[kMaxLanes];
   HWY_ALIGN float length[kMaxLanes], tx[kMaxLanes], ty[kMaxLanes];
   int32_t slot[kMaxLanes], n1[kMaxLanes], n2[kMaxLanes];
+  bool swung = false;  // whether swing holds the group's factors; else all are 1
   NodeRecord* nodes = m.Nodes.data();
   LinkRecord* links = m.Links.data();
+  // Slots as unsigned: a negative one is then beyond every table.
+  const uint32_t slots = static_cast<uint32_t>(std::min<size_t>(m.Nodes.size(), 1u + INT32_MAX));
 
   // The lanes' arithmetic, then the forces added in link order.
   auto apply = [&](size_t count) {
+    // The difference of two 32-bit positions is exact in double.
+    auto diff = [&](const int32_t* u, const int32_t* v) {
+      return hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::Load(di, u)), hn::PromoteTo(dd, hn::Load(di, v))));
+    };
     hn::Vec<decltype(df)> L, sx, sy;
-    SpringLanes(dd, hn::Load(df, ddx), hn::Load(df, ddy), hn::Load(df, swing), hn::Load(df, rest), hn::Load(df, k),
-                in.allowZero, L, sx, sy);
+    SpringLanes(dd, diff(x1, x2), diff(y1, y2), swung ? hn::Load(df, swing) : hn::Set(df, 1.0f), hn::Load(df, rest),
+                hn::Load(df, k), in.allowZero, L, sx, sy);
     hn::Store(L, df, length);
     hn::Store(sx, df, tx);
     hn::Store(sy, df, ty);
@@ -47,27 +64,42 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
       a.Fy = a.Fy + ty[e];
       b.Fy = b.Fy - ty[e];
     }
+    swung = false;
   };
 
+  // A used link that is no barrier and does not swing (the flags read at
+  // once) needs no look at its other fields.
+  const uint32_t plainFlags = in.animate ? 0x00FFFFFFu : 0x00FF00FFu;
   BarrierRange barriers;
   size_t count = 0;
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
     const LinkRecord& l = links[j];
-    if (!l.Used) continue;
-    if (l.Barrier) {
-      if (barriers.first == 0) barriers.first = j;
-      barriers.last = j;
+    uint32_t flags;
+    std::memcpy(&flags, &l, sizeof flags);
+    const bool plain = (flags & plainFlags) == 1u;
+    if (!plain) {
+      if (!l.Used) continue;
+      if (l.Barrier) {
+        if (barriers.first == 0) barriers.first = j;
+        barriers.last = j;
+      }
     }
-    if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) continue;
+    if (static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) continue;
     const NodeRecord& a = nodes[l.N1];
     const NodeRecord& b = nodes[l.N2];
     slot[count] = j;
     n1[count] = l.N1;
     n2[count] = l.N2;
-    ddx[count] = DiffF(a.X, b.X);
-    ddy[count] = DiffF(a.Y, b.Y);
-    swing[count] = SwingFactor(l, in);
+    x1[count] = a.X;
+    y1[count] = a.Y;
+    x2[count] = b.X;
+    y2[count] = b.Y;
+    if (!plain && !swung) {
+      std::fill(swing, swing + count, 1.0f);
+      swung = true;
+    }
+    if (swung) swing[count] = plain ? 1.0f : SwingFactor(l, in);
     rest[count] = l.RestLength;
     k[count] = l.k;
     if (++count == lanes) {
@@ -76,7 +108,10 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
     }
   }
   if (count > 0) {
-    for (size_t e = count; e < lanes; ++e) ddx[e] = ddy[e] = swing[e] = rest[e] = k[e] = 0;
+    for (size_t e = count; e < lanes; ++e) {
+      x1[e] = y1[e] = x2[e] = y2[e] = 0;
+      swing[e] = rest[e] = k[e] = 0;
+    }
     apply(count);
   }
   return barriers;
