@@ -99,9 +99,17 @@ struct BarrierSet {
   // The box around all barrier boxes, and whether every barrier is fixed.
   int64_t left = 0, right = -1, top = 0, bottom = -1;
   bool allFixed = true;
+  // With every barrier fixed, the box cut into bands across: for each band
+  // the barriers whose box meets it, in index order, so that a node looks
+  // only at the barriers near it.
+  int64_t bandHeight = 1;
+  std::vector<int32_t> bandStart;  // one more than there are bands
+  std::vector<int32_t> bandBarriers;
 
   // Takes the next used barrier link, in index order.
   void Add(const Model& m, const LinkRecord& l, int32_t radius);
+  // Cuts the box into bands, once every barrier is in.
+  void MakeBands();
 };
 // Collects the used barrier links among slots first to last.
 BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_t last);
