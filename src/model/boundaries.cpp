@@ -45,7 +45,17 @@ void WallContacts::Track(int side, int32_t i, bool at) {
 
 void WallContacts::Prepare(const Model& m, const BoundaryRules& r) {
   ready_ = true;
-  pieces_.Build(m);
+  bool same = piecesNodes_ == m.Nodes.size() && piecesFrom_.size() == m.Links.size();
+  for (size_t j = 0; same && j < m.Links.size(); ++j) {
+    const LinkRecord& l = m.Links[j];
+    same = piecesFrom_[j] == Ends{l.N1, l.N2, l.Used};
+  }
+  if (!same) {
+    pieces_.Build(m);
+    piecesNodes_ = m.Nodes.size();
+    piecesFrom_.resize(m.Links.size());
+    for (size_t j = 0; j < m.Links.size(); ++j) piecesFrom_[j] = {m.Links[j].N1, m.Links[j].N2, m.Links[j].Used};
+  }
   const int32_t count = static_cast<int32_t>(m.Nodes.size());
   for (int side = 0; side < 2; ++side) {
     slot_[side].assign(count, -1);

@@ -44,6 +44,15 @@ class WallContacts {
  private:
   bool ready_ = false;
   PieceFinder pieces_;
+  // The links the pieces were found from: while the links stay as they
+  // were, from step to step, so do the pieces.
+  struct Ends {
+    int32_t n1, n2;
+    bool used;
+    bool operator==(const Ends&) const = default;
+  };
+  std::vector<Ends> piecesFrom_;
+  size_t piecesNodes_ = 0;
   int32_t lastPiece_ = -1;  // the object the last contact marked
   std::vector<unsigned char> inLast_;
   std::vector<int32_t> at_[2];   // node slots that were at or beyond the left [0] / right [1] line when last seen
