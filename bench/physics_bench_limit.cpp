@@ -18,23 +18,27 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 using kelvane::HWY_NAMESPACE::SpringLanes;
 
+// Vectors of links per group.
+constexpr size_t kVectors = 2;
+
 void LimitStep(LimitLattice& p) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
-  const size_t lanes = hn::Lanes(dd);
-  constexpr size_t kMax = HWY_MAX_BYTES / sizeof(double);
+  const size_t lanes = hn::Lanes(dd), group = kVectors * lanes;
+  constexpr size_t kMax = kVectors * HWY_MAX_BYTES / sizeof(double);
   HWY_ALIGN float tx[kMax], ty[kMax];
   HWY_ALIGN int32_t x1[kMax], x2[kMax], y1[kMax], y2[kMax];
   float* fx = p.fx.data();
   float* fy = p.fy.data();
 
-  // Springs: positions by the link ends, forces added in link order.
+  // Springs: positions by the link ends, forces added in link order, in
+  // groups of a few vectors whose arithmetic runs side by side.
   const auto one = hn::Set(df, 1.0f);
-  for (size_t j = 0; j < p.n1.size(); j += lanes) {
+  for (size_t j = 0; j < p.n1.size(); j += group) {
     // The ends' positions are read one by one: gathering them in lanes is
     // slower on the machines measured.
-    for (size_t e = 0; e < lanes; ++e) {
+    for (size_t e = 0; e < group; ++e) {
       const int32_t a = p.n1[j + e], b = p.n2[j + e];
       x1[e] = p.x[a];
       x2[e] = p.x[b];
@@ -45,14 +49,15 @@ void LimitStep(LimitLattice& p) {
     auto diff = [&](const int32_t* u, const int32_t* v) {
       return hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::Load(di, u)), hn::PromoteTo(dd, hn::Load(di, v))));
     };
-    const auto ddx = diff(x1, x2), ddy = diff(y1, y2);
-    hn::Vec<decltype(df)> L, sx, sy;
-    SpringLanes(dd, ddx, ddy, one, hn::LoadU(df, p.rest.data() + j), hn::LoadU(df, p.k.data() + j), false, L, sx,
-                sy);
-    hn::StoreU(L, df, p.length.data() + j);
-    hn::Store(sx, df, tx);
-    hn::Store(sy, df, ty);
-    for (size_t e = 0; e < lanes; ++e) {
+    for (size_t v = 0; v < group; v += lanes) {
+      hn::Vec<decltype(df)> L, sx, sy;
+      SpringLanes(dd, diff(x1 + v, x2 + v), diff(y1 + v, y2 + v), one, hn::LoadU(df, p.rest.data() + j + v),
+                  hn::LoadU(df, p.k.data() + j + v), false, L, sx, sy);
+      hn::StoreU(L, df, p.length.data() + j + v);
+      hn::Store(sx, df, tx + v);
+      hn::Store(sy, df, ty + v);
+    }
+    for (size_t e = 0; e < group; ++e) {
       const int32_t n1 = p.n1[j + e], n2 = p.n2[j + e];
       fx[n1] = fx[n1] + tx[e];
       fx[n2] = fx[n2] - tx[e];
@@ -115,8 +120,8 @@ namespace kelvane::bench {
 HWY_EXPORT(LimitStep);
 
 namespace {
-// Doubles in the widest vector of any target (512 bits).
-constexpr size_t kPad = 64 / sizeof(double);
+// Links of the largest group of any target (vectors of 512 bits).
+constexpr size_t kPad = 4 * 64 / sizeof(double);
 size_t Padded(size_t n) { return (n + kPad - 1) / kPad * kPad; }
 }  // namespace
 

@@ -15,12 +15,6 @@
 
 namespace kelvane {
 
-namespace {
-
-bool NodeExists(const Model& m, int32_t n) { return InTable(m.Nodes, n); }
-
-}  // namespace
-
 void ApplyInitialVelocities(Model& m, bool directional) {
   for (size_t i = 1; i < m.Nodes.size(); ++i) {
     NodeRecord& n = m.Nodes[i];
@@ -54,6 +48,8 @@ void ApplyInitialVelocities(Model& m, bool directional) {
 }
 
 namespace {
+
+bool NodeExists(const Model& m, int32_t n) { return InTable(m.Nodes, n); }
 
 void AddTo(float& field, double amount) { field = sng(field + amount); }
 

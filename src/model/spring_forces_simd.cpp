@@ -20,7 +20,9 @@ HWY_BEFORE_NAMESPACE();
 namespace kelvane {
 namespace HWY_NAMESPACE {
 
-constexpr size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
+// Links go in groups of two vectors, whose arithmetic runs side by side.
+constexpr size_t kVectors = 2;
+constexpr size_t kMaxLanes = kVectors * HWY_MAX_BYTES / sizeof(double);
 
 static_assert(offsetof(LinkRecord, Used) == 0 && offsetof(LinkRecord, Animator) == 1 &&
               offsetof(LinkRecord, Barrier) == 2);
@@ -29,8 +31,8 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
-  const size_t lanes = hn::Lanes(dd);
-  // One vector's worth of links: what the lanes read, and what they give.
+  const size_t lanes = hn::Lanes(dd), group = kVectors * lanes;
+  // One group of links: what the lanes read, and what they give.
   // (Gathering the ends' positions in lanes straight from the records is
   // slower than reading them one by one.)
   HWY_ALIGN int32_t x1[kMaxLanes], y1[kMaxLanes], x2[kMaxLanes], y2[kMaxLanes];
@@ -49,12 +51,14 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
     auto diff = [&](const int32_t* u, const int32_t* v) {
       return hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::Load(di, u)), hn::PromoteTo(dd, hn::Load(di, v))));
     };
-    hn::Vec<decltype(df)> L, sx, sy;
-    SpringLanes(dd, diff(x1, x2), diff(y1, y2), swung ? hn::Load(df, swing) : hn::Set(df, 1.0f), hn::Load(df, rest),
-                hn::Load(df, k), in.allowZero, L, sx, sy);
-    hn::Store(L, df, length);
-    hn::Store(sx, df, tx);
-    hn::Store(sy, df, ty);
+    for (size_t v = 0; v < group; v += lanes) {
+      hn::Vec<decltype(df)> L, sx, sy;
+      SpringLanes(dd, diff(x1 + v, x2 + v), diff(y1 + v, y2 + v), swung ? hn::Load(df, swing + v) : hn::Set(df, 1.0f),
+                  hn::Load(df, rest + v), hn::Load(df, k + v), in.allowZero, L, sx, sy);
+      hn::Store(L, df, length + v);
+      hn::Store(sx, df, tx + v);
+      hn::Store(sy, df, ty + v);
+    }
     for (size_t e = 0; e < count; ++e) {
       links[slot[e]].CurrentLength = length[e];
       NodeRecord& a = nodes[n1[e]];
@@ -102,13 +106,13 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
     if (swung) swing[count] = plain ? 1.0f : SwingFactor(l, in);
     rest[count] = l.RestLength;
     k[count] = l.k;
-    if (++count == lanes) {
+    if (++count == group) {
       apply(count);
       count = 0;
     }
   }
   if (count > 0) {
-    for (size_t e = count; e < lanes; ++e) {
+    for (size_t e = count; e < group; ++e) {
       x1[e] = y1[e] = x2[e] = y2[e] = 0;
       swing[e] = rest[e] = k[e] = 0;
     }
