@@ -74,14 +74,45 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   // A used link that is no barrier and does not swing (the flags read at
   // once) needs no look at its other fields.
   const uint32_t plainFlags = in.animate ? 0x00FFFFFFu : 0x00FF00FFu;
+  auto plainLink = [&](const LinkRecord& l) {
+    uint32_t flags;
+    std::memcpy(&flags, &l, sizeof flags);
+    return (flags & plainFlags) == 1u;
+  };
   BarrierRange barriers;
   size_t count = 0;
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
+    // A group's worth of plain springs in a row, their ends in the table,
+    // is read without the bookkeeping of each link; a run that breaks off
+    // starts the group, and the link that broke it goes the long way.
+    if (count == 0 && ub - j + 1 >= static_cast<int32_t>(group)) {
+      while (count < group) {
+        const LinkRecord& l = links[j];
+        if (!plainLink(l) || static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) break;
+        const NodeRecord& a = nodes[l.N1];
+        const NodeRecord& b = nodes[l.N2];
+        slot[count] = j;
+        n1[count] = l.N1;
+        n2[count] = l.N2;
+        x1[count] = a.X;
+        y1[count] = a.Y;
+        x2[count] = b.X;
+        y2[count] = b.Y;
+        rest[count] = l.RestLength;
+        k[count] = l.k;
+        ++count;
+        ++j;
+      }
+      if (count == group) {
+        apply(count);
+        count = 0;
+        --j;  // j is the first link after the group; the loop steps onto it
+        continue;
+      }
+    }
     const LinkRecord& l = links[j];
-    uint32_t flags;
-    std::memcpy(&flags, &l, sizeof flags);
-    const bool plain = (flags & plainFlags) == 1u;
+    const bool plain = plainLink(l);
     if (!plain) {
       if (!l.Used) continue;
       if (l.Barrier) {
