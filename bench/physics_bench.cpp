@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/kelvane.h"
+#include "app/physics_step.h"
 #include "lattice.h"
-#include "model/physics.h"
+#include "physics_limit.h"
+#include "model/step_kernels.h"
 #include "ratio_report.h"
 
 namespace kelvane::bench {
@@ -92,12 +97,61 @@ void Baseline(benchmark::State& state) {
   }
 }
 
+template <typename Work>
+double Seconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The limit: the plain lattice of n x n nodes and the same work, over plain
+// arrays and in SIMD lanes. A few of its steps are checked against the
+// model's own first.
+std::optional<LimitLattice> MakeLimit(int n) {
+  Kelvane app;
+  BuildLattice(app, n, kSpacing);
+  PrepareWorld(app, n);
+  const BoundaryRules edges = ReadBoundaryRules(app);
+  const float dt = sng(app.world.TimeInterval / 1000.0), g = sng(app.world.Gravity * 10000.0);
+  LimitLattice limit(app.model, dt, g, edges.floorLine, edges.bounce, edges.friction);
+  for (int i = 0; i < 3; ++i) {
+    CalculatePositions(app);
+    limit.Step();
+  }
+  if (!limit.Matches(app.model)) return std::nullopt;
+  return limit;
+}
+
+// Runs the step of app and the limit by turns, so that both meet the same
+// load of a shared machine. The step's time is the benchmark's; the fastest
+// of each over every iteration is reported as a counter.
+template <typename Check = bool (*)(const Kelvane&)>
+void AgainstLimit(benchmark::State& state, Kelvane& app, Check check = [](const Kelvane&) { return true; }) {
+  std::optional<LimitLattice> limit = MakeLimit(static_cast<int>(state.range(0)));
+  if (!limit) {
+    state.SkipWithError("the limit does not give the step's numbers");
+    return;
+  }
+  double fastest[2] = {1e30, 1e30};
+  bool ok = true;
+  for (auto _ : state) {
+    const double step = Seconds([&] { CalculatePositions(app); });
+    state.SetIterationTime(step);
+    ok = ok && check(app);
+    fastest[0] = std::min(fastest[0], step);
+    fastest[1] = std::min(fastest[1], Seconds([&] { limit->Step(); }));
+  }
+  if (!ok) state.SkipWithError("the step did not do what the benchmark is for");
+  state.counters["step"] = fastest[0];
+  state.counters["limit"] = fastest[1];
+}
+
 void Step(benchmark::State& state) {
   Kelvane app;
   const int n = static_cast<int>(state.range(0));
   BuildLattice(app, n, kSpacing);
   PrepareWorld(app, n);
-  for (auto _ : state) CalculatePositions(app);
+  AgainstLimit(state, app);
 }
 
 // A heavy node linked to the lattice stands at the left wall, so that the
@@ -121,14 +175,13 @@ void WallStep(benchmark::State& state) {
   l.RestLength = l.CurrentLength = static_cast<float>(app.model.Nodes[anchor].X - heavy.X);
   l.k = 5;
   app.model.Links.push_back(l);
-  int64_t steps = 0, contacts = 0;
-  for (auto _ : state) {
-    const int32_t direction = app.run.TimeDirection;
-    CalculatePositions(app);
-    contacts += app.run.TimeDirection != direction;
-    ++steps;
-  }
-  if (contacts != steps) state.SkipWithError("the lattice left the wall");
+  // Every step reverses the clock.
+  int32_t direction = app.run.TimeDirection;
+  AgainstLimit(state, app, [&](const Kelvane& a) {
+    const bool reversed = a.run.TimeDirection != direction;
+    direction = a.run.TimeDirection;
+    return reversed;
+  });
 }
 
 // So many nodes attract that the pairs are nearly the whole step, and the
@@ -169,13 +222,6 @@ struct PlainPairs {
     benchmark::DoNotOptimize(plain.fx.data());
   }
 };
-
-template <typename Work>
-double Seconds(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The step with one node in kAttractEvery attracting every other node, the
 // same step without attraction, and the pairs alone, run by turns within
@@ -231,20 +277,37 @@ void BarrierStep(benchmark::State& state) {
     l.CurrentLength = static_cast<float>(right - left);
     app.model.Links.push_back(l);
   }
-  for (auto _ : state) CalculatePositions(app);
+  AgainstLimit(state, app);
 }
 
 BENCHMARK(Baseline)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Step)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WallStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Step)->Arg(32)->Arg(100)->Arg(316)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WallStep)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Attraction)->Arg(100)->Iterations(12)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BarrierStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BarrierStep)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvane::bench
 
 int main(int argc, char** argv) {
   using kelvane::bench::Ratio;
+  // --kernel=NAME runs the step's inner loops with another implementation
+  // (kelvane-determinism --kernels lists them).
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--kernel=", 0) == 0) {
+      if (!kelvane::UseStepKernel(arg.substr(9))) {
+        std::fprintf(stderr, "physics_bench: no kernel %s on this machine\n", arg.c_str() + 9);
+        return 2;
+      }
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  argc = static_cast<int>(args.size());
+  argv = args.data();
+  std::printf("step kernel: %s\n", kelvane::StepKernelInUse().c_str());
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {
@@ -253,6 +316,11 @@ int main(int argc, char** argv) {
           {"step / baseline, 100k nodes", {"Step/316"}, {"Baseline/316"}, 3},
           {"wall contact every step / baseline, 10k", {"WallStep/100"}, {"Baseline/100"}, 5},
           {"barriers / baseline, 10k", {"BarrierStep/100"}, {"Baseline/100"}, 5},
+          {"step / limit, 1k nodes", {"Step/32:step"}, {"Step/32:limit"}, 0},
+          {"step / limit, 10k nodes", {"Step/100:step"}, {"Step/100:limit"}, 1.5},
+          {"step / limit, 100k nodes", {"Step/316:step"}, {"Step/316:limit"}, 1.5},
+          {"wall contact every step / limit, 10k", {"WallStep/100:step"}, {"WallStep/100:limit"}, 2.5},
+          {"barriers / limit, 10k", {"BarrierStep/100:step"}, {"BarrierStep/100:limit"}, 2.5},
           {"attraction's extra cost / its pairs alone, 10k", {"Attraction/100:with"}, {"Attraction/100:pairs"}, 1.1,
            {"Attraction/100:without"}},
       });

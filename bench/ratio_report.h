@@ -28,10 +28,12 @@ class FastestReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
       // Named by function and arguments: a benchmark that fixes its own
-      // iterations or repetitions keeps its plain name in the table.
+      // iterations or repetitions, or times itself, keeps its plain name in
+      // the table.
       benchmark::BenchmarkName name = r.run_name;
       name.iterations.clear();
       name.repetitions.clear();
+      name.time_type.clear();
       Keep(name.str(), r.GetAdjustedRealTime());
       // A benchmark that times several things itself reports them as
       // counters, named here "benchmark:counter".

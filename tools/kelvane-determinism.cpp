@@ -1,17 +1,27 @@
 // Runs one long simulation that exercises every rule of the physics step and
 // prints the model's every field after each hundred ticks, with floats in
 // hexadecimal. Two builds of the program (optimised and not) must print the
-// same text: a compiler that drops a rounding to float shows up here.
+// same text: a compiler that drops a rounding to float shows up here. So
+// must every implementation of the step's inner loops this machine runs:
+//   kelvane-determinism --kernels        lists them, fastest first
+//   kelvane-determinism [--scene NAME] [--kernel NAME]
+// runs a scene with one of them (default: the first). The scenes: "walker"
+// (the default: rotation, attraction and every boundary rule) and "swarm"
+// (neither rotation nor attraction, so that the node pass runs in lanes,
+// with massless, runaway and stopped nodes among them).
 #include <array>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "app/kelvane.h"
 #include "model/clock.h"
 #include "model/compaction.h"
 #include "model/fireworks.h"
 #include "model/shooter.h"
+#include "model/step_kernels.h"
 #include "platform/steady_random.h"
 
 namespace {
@@ -97,6 +107,85 @@ void Build(Kelvane& app) {
   app.run.StartPending = true;
 }
 
+void Swarm(Kelvane& app) {
+  app.ui.picS.Width = 16000;
+  app.ui.picS.Height = 9000;
+  app.world.Viscosity = 0.02f;
+  app.world.LeftWind = -0.2f;
+  app.world.DeltaAngle = 1.5f;
+  app.ui.menu.mnuCeiling.Checked = true;
+  app.ui.menu.mnuRandom.Checked = true;
+  app.ui.menu.mnuAllowZero.Checked = true;
+  app.ui.Toolbar1.SetValue("animation", 1);
+  // A net hanging from its locked top row, heavier and massless columns in it.
+  const int rows = 12, cols = 24;
+  const int32_t first = UBound(app.model.Nodes) + 1;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int32_t i = Node(app, 1500 + c * 300, 1000 + r * 260);
+      NodeRecord& n = app.model.Nodes[i];
+      n.Locked = r == 0;
+      n.Mass = c % 7 == 3 ? 2.5f : c % 11 == 5 ? 0.0f : 1.0f;
+      n.Vxo = static_cast<float>((r * 5 + c) % 9) * 0.3f - 1.2f;
+      n.Vyo = static_cast<float>((r + c * 3) % 5) * -0.2f;
+    }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int32_t i = first + r * cols + c;
+      if (c + 1 < cols) Link(app, i, i + 1, 4);
+      if (r + 1 < rows) {
+        const int32_t l = Link(app, i, i + cols, 4);
+        app.model.Links[l].Animator = (r * cols + c) % 13 == 0;
+        app.model.Links[l].Angle = static_cast<float>((r * 40 + c * 25) % 360);
+      }
+      if (r + 1 < rows && c + 1 < cols && (r + c) % 2 == 0) Link(app, i, i + cols + 1, 2);
+    }
+  // A barrier below the net.
+  const int32_t a = Node(app, 1000, 6500), b = Node(app, 9500, 6500);
+  app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
+  app.model.Links[Link(app, a, b, 0)].Barrier = true;
+  // Loose nodes, a runaway one, a stopped one, a zero-length link, a link
+  // with an end beyond the table, and holes.
+  for (int i = 0; i < 40; ++i) {
+    const int32_t k = Node(app, 800 + i * 370, 7000 + (i % 5) * 300);
+    NodeRecord& n = app.model.Nodes[k];
+    n.Vx = static_cast<float>((i * 7919) % 4000 - 2000);
+    n.Vy = static_cast<float>((i * 104729) % 3000 - 2500);
+    n.Mass = i % 6 == 0 ? 0.5f : 1.0f;
+  }
+  app.model.Nodes[Node(app, 8000, 3000)].Vx = 3e9f;
+  app.model.Nodes[Node(app, 8000, 3500)].Vy = std::numeric_limits<float>::infinity();
+  const int32_t z1 = Node(app, 12000, 2000), z2 = Node(app, 12000, 2000);
+  Link(app, z1, z2, 3);
+  app.model.Links[Link(app, first, first + 1, 1)].N2 = 1 << 30;
+  app.model.Links[Link(app, first + 2, first + 3, 1)].Used = false;
+  app.model.Nodes[first + 30].Used = false;
+  app.sel.iSel = first + 50;
+  app.run.StartPending = true;
+}
+
+// The rules the swarm switches on and off as it runs.
+void SwarmRules(Kelvane& app, int tick) {
+  MenuBar& menu = app.ui.menu;
+  if (tick == 1) menu.mnuIgnoreBarriers.Checked = true;
+  if (tick == 700) {
+    menu.mnuWalls.Checked = true;
+    menu.mnuIgnoreBarriers.Checked = false;
+    menu.mnuDisplayPath.Checked = true;
+  }
+  if (tick == 1400) {
+    menu.mnuReverseModel.Checked = true;
+    app.ui.Toolbar1.SetValue("slow", 1);
+  }
+  if (tick == 2000) {
+    app.ui.Toolbar1.SetValue("slow", 0);
+    menu.mnuWalls.Checked = false;
+    menu.mnuIgnoreBarriers.Checked = true;
+    menu.mnuDisplayPath.Checked = false;
+    app.ui.timerFireWorks.Enabled = true;  // nodes now leave at the floor
+  }
+}
+
 // The sign of a zero is never seen by the user; it is left out.
 double Z(float v) { return v == 0 ? 0.0 : v; }
 
@@ -115,17 +204,45 @@ void Dump(const Kelvane& app, int tick) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string scene = "walker";
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--kernels" && argc == 2) {
+      for (const std::string& name : StepKernels()) std::printf("%s\n", name.c_str());
+      return 0;
+    }
+    if (option == "--kernel" && i + 1 < argc) {
+      if (!UseStepKernel(argv[++i])) {
+        std::fprintf(stderr, "kelvane-determinism: no kernel %s on this machine\n", argv[i]);
+        return 2;
+      }
+    } else if (option == "--scene" && i + 1 < argc && (std::string(argv[i + 1]) == "walker" ||
+                                                       std::string(argv[i + 1]) == "swarm")) {
+      scene = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: kelvane-determinism --kernels | [--scene walker|swarm] [--kernel NAME]\n");
+      return 2;
+    }
+  }
   Kelvane app;
   SteadyRandom random;
   app.platform.random = &random;
-  Build(app);
+  const bool walker = scene == "walker";
+  if (walker)
+    Build(app);
+  else
+    Swarm(app);
   app.ui.Timer1.Enabled = true;
   for (int tick = 1; tick <= 3000; ++tick) {
     // Switch the rules now and then, so that each of them has its turn.
-    if (tick == 1000) app.ui.menu.mnuReverseModel.Checked = true;
-    if (tick == 1500) app.ui.Toolbar1.SetValue("slow", 1);
-    if (tick == 2000) {
+    if (!walker) {
+      SwarmRules(app, tick);
+    } else if (tick == 1000) {
+      app.ui.menu.mnuReverseModel.Checked = true;
+    } else if (tick == 1500) {
+      app.ui.Toolbar1.SetValue("slow", 1);
+    } else if (tick == 2000) {
       app.ui.Toolbar1.SetValue("slow", 0);
       app.ui.timerFireWorks.Enabled = true;  // nodes now leave at the floor
     }

@@ -4,27 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/kelvane.h"
 #include "model/object_index.h"
-#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
 namespace kelvane {
-
-BoundaryRules ReadBoundaryRules(const Kelvane& app) {
-  const MenuBar& menu = app.ui.menu;
-  BoundaryRules r;
-  r.radius = app.world.NodeRadius;
-  r.floorLine = static_cast<double>(app.ui.picS.Height) - r.radius - 45;
-  r.rightLine = static_cast<double>(app.ui.picS.Width) - r.radius - 45;
-  r.bounce = app.world.Bounce;
-  r.friction = app.world.Friction;
-  r.removeAtFloor = !menu.mnuPersistentFireworks.Checked && app.ui.timerFireWorks.Enabled;
-  r.ceiling = menu.mnuCeiling.Checked;
-  r.walls = menu.mnuWalls.Checked;
-  r.reverseModel = menu.mnuReverseModel.Checked;
-  return r;
-}
 
 namespace {
 
@@ -62,7 +45,17 @@ void WallContacts::Track(int side, int32_t i, bool at) {
 
 void WallContacts::Prepare(const Model& m, const BoundaryRules& r) {
   ready_ = true;
-  pieces_.Build(m);
+  bool same = piecesNodes_ == m.Nodes.size() && piecesFrom_.size() == m.Links.size();
+  for (size_t j = 0; same && j < m.Links.size(); ++j) {
+    const LinkRecord& l = m.Links[j];
+    same = piecesFrom_[j] == Ends{l.N1, l.N2, l.Used};
+  }
+  if (!same) {
+    pieces_.Build(m);
+    piecesNodes_ = m.Nodes.size();
+    piecesFrom_.resize(m.Links.size());
+    for (size_t j = 0; j < m.Links.size(); ++j) piecesFrom_[j] = {m.Links[j].N1, m.Links[j].N2, m.Links[j].Used};
+  }
   const int32_t count = static_cast<int32_t>(m.Nodes.size());
   for (int side = 0; side < 2; ++side) {
     slot_[side].assign(count, -1);
@@ -145,22 +138,45 @@ void BarrierSet::Add(const Model& m, const LinkRecord& l, int32_t radius) {
   barriers.push_back(b);
 }
 
+void BarrierSet::MakeBands() {
+  bandStart.clear();
+  bandBarriers.clear();
+  if (!allFixed || barriers.size() < 2) return;
+  const int64_t bands = std::min<int64_t>(256, 4 * static_cast<int64_t>(barriers.size()));
+  bandHeight = std::max<int64_t>(1, (bottom - top) / bands + 1);
+  const int64_t count = (bottom - top) / bandHeight + 1;
+  auto bandOf = [&](int64_t y) { return static_cast<size_t>((y - top) / bandHeight); };
+  // Counted first, then filled, band by band in index order.
+  bandStart.assign(count + 1, 0);
+  for (const Barrier& b : barriers)
+    for (size_t k = bandOf(b.top); k <= bandOf(b.bottom); ++k) ++bandStart[k + 1];
+  for (size_t k = 1; k < bandStart.size(); ++k) bandStart[k] += bandStart[k - 1];
+  bandBarriers.resize(bandStart.back());
+  std::vector<int32_t> next(bandStart.begin(), bandStart.end() - 1);
+  for (size_t i = 0; i < barriers.size(); ++i)
+    for (size_t k = bandOf(barriers[i].top); k <= bandOf(barriers[i].bottom); ++k)
+      bandBarriers[next[k]++] = static_cast<int32_t>(i);
+}
+
 BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_t last) {
   BarrierSet set;
   const int32_t end = std::min<int32_t>(last, UBound(m.Links));
   for (int32_t j = std::max(first, 1); j <= end && set.reports; ++j)
     if (m.Links[j].Used && m.Links[j].Barrier) set.Add(m, m.Links[j], radius);
+  set.MakeBands();
   return set;
 }
 
 bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
                   int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved) {
   d = 0;
+  // Only pushes matter and no barrier end has moved: a node outside a
+  // barrier's box cannot be pushed by it.
+  const bool still = !distance && barriers.allFixed && !wallsMoved;
   // Far from every barrier box at once: nothing can be pushed.
-  if (!distance && barriers.allFixed && !wallsMoved &&
-      ((PX < barriers.left) | (PX > barriers.right) | (PY < barriers.top) | (PY > barriers.bottom)))
+  if (still && ((PX < barriers.left) | (PX > barriers.right) | (PY < barriers.top) | (PY > barriers.bottom)))
     return barriers.reports;
-  for (const BarrierSet::Barrier& b : barriers.barriers) {
+  auto test = [&](const BarrierSet::Barrier& b) {
     // While the ends stand where the step found them, a node outside the box
     // cannot be pushed; its distance is only wanted for the report.
     int64_t x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
@@ -169,9 +185,9 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
       y1 = m.Nodes[b.n1].Y;
       x2 = m.Nodes[b.n2].X;
       y2 = m.Nodes[b.n2].Y;
-      if (!distance && x1 == b.x1 && y1 == b.y1 && x2 == b.x2 && y2 == b.y2 && b.Outside(PX, PY)) continue;
+      if (!distance && x1 == b.x1 && y1 == b.y1 && x2 == b.x2 && y2 == b.y2 && b.Outside(PX, PY)) return;
     } else if (!distance && b.Outside(PX, PY)) {
-      continue;
+      return;
     }
     const float L = b.length;
     // Differences of 32-bit positions reach 2^32, their products 2^64: the
@@ -181,7 +197,7 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
     const double LL = static_cast<double>(L) * L;
     // A projection at or before N1, or two lengths beyond it, lies outside
     // the barrier whatever the rounding; only the others need the division.
-    if (dotF <= 0 || dotF >= 2 * LL) continue;
+    if (dotF <= 0 || dotF >= 2 * LL) return;
     const float u = sng(dotF / LL);
     if (u > 0 && u < 1) {
       const float px = sng(u * static_cast<double>(x2 - x1) + x1);
@@ -200,15 +216,26 @@ bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, fl
         }
       }
     }
+  };
+  const std::vector<BarrierSet::Barrier>& all = barriers.barriers;
+  size_t from = 0;
+  if (still && !barriers.bandStart.empty()) {
+    // The barriers of the node's band; once one pushes the node elsewhere,
+    // the barriers after it are all looked at.
+    const size_t band = static_cast<size_t>((PY - barriers.top) / barriers.bandHeight);
+    from = all.size();
+    for (int32_t k = barriers.bandStart[band]; k < barriers.bandStart[band + 1]; ++k) {
+      const int32_t i = barriers.bandBarriers[k];
+      const int32_t x = PX, y = PY;
+      test(all[i]);
+      if (PX != x || PY != y) {
+        from = i + 1;
+        break;
+      }
+    }
   }
+  for (size_t i = from; i < all.size(); ++i) test(all[i]);
   return barriers.reports;
-}
-
-void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& /*tt*/) {
-  float d = 0;
-  if (TestBarriers(app.model, CollectBarriers(app.model, app.world.NodeRadius, 1, UBound(app.model.Links)), app.world.NodeRadius, app.world.Bounce, PX, PY, Vx, Vy, d,
-                   true))
-    app.ui.StatusBar1.Panel(5) = app.Text(d);
 }
 
 }  // namespace kelvane

@@ -10,18 +10,15 @@
 
 namespace kelvane {
 
-struct Kelvane;
-
 // The lines of contact and the options that decide the rules, read once
 // per step (nothing changes them during a step).
 struct BoundaryRules {
-  double floorLine, rightLine;  // in twips; the ceiling and left wall are at NodeRadius
-  int32_t radius;
-  float bounce, friction;
-  bool removeAtFloor;  // fireworks shown and not persistent
-  bool ceiling, walls, reverseModel;
+  double floorLine = 0, rightLine = 0;  // in twips; the ceiling and left wall are at NodeRadius
+  int32_t radius = 0;
+  float bounce = 0, friction = 0;
+  bool removeAtFloor = false;  // fireworks shown and not persistent
+  bool ceiling = false, walls = false, reverseModel = false;
 };
-BoundaryRules ReadBoundaryRules(const Kelvane& app);
 
 // The walls' bookkeeping for one step: whether a wall was touched, and for
 // "Reverse Model on Contact" unchecked, which nodes stand at each wall and
@@ -47,6 +44,15 @@ class WallContacts {
  private:
   bool ready_ = false;
   PieceFinder pieces_;
+  // The links the pieces were found from: while the links stay as they
+  // were, from step to step, so do the pieces.
+  struct Ends {
+    int32_t n1, n2;
+    bool used;
+    bool operator==(const Ends&) const = default;
+  };
+  std::vector<Ends> piecesFrom_;
+  size_t piecesNodes_ = 0;
   int32_t lastPiece_ = -1;  // the object the last contact marked
   std::vector<unsigned char> inLast_;
   std::vector<int32_t> at_[2];   // node slots that were at or beyond the left [0] / right [1] line when last seen
@@ -102,9 +108,17 @@ struct BarrierSet {
   // The box around all barrier boxes, and whether every barrier is fixed.
   int64_t left = 0, right = -1, top = 0, bottom = -1;
   bool allFixed = true;
+  // With every barrier fixed, the box cut into bands across: for each band
+  // the barriers whose box meets it, in index order, so that a node looks
+  // only at the barriers near it.
+  int64_t bandHeight = 1;
+  std::vector<int32_t> bandStart;  // one more than there are bands
+  std::vector<int32_t> bandBarriers;
 
   // Takes the next used barrier link, in index order.
   void Add(const Model& m, const LinkRecord& l, int32_t radius);
+  // Cuts the box into bands, once every barrier is in.
+  void MakeBands();
 };
 // Collects the used barrier links among slots first to last.
 BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_t last);
@@ -117,7 +131,5 @@ BarrierSet CollectBarriers(const Model& m, int32_t radius, int32_t first, int32_
 // `wallsMoved` tells that a wall rule may have moved nodes during the step.
 bool TestBarriers(const Model& m, const BarrierSet& barriers, int32_t radius, float bounce, int32_t& PX,
                   int32_t& PY, float& Vx, float& Vy, float& d, bool distance, bool wallsMoved = true);
-// The same over every barrier link, writing the distance to status panel 5.
-void BarrierTest(Kelvane& app, int32_t& PX, int32_t& PY, float& Vx, float& Vy, float& tt);
 
 }  // namespace kelvane

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/kelvane.h"
-#include "model/physics.h"
+#include "app/physics_step.h"
 #include "numbers/number_text.h"
 
 namespace kelvane {

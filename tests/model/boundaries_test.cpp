@@ -9,7 +9,7 @@
 #include "app/kelvane.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_redraw.h"
-#include "model/physics.h"
+#include "app/physics_step.h"
 #include "model/selection.h"
 #include "numbers/rounding.h"
 
@@ -347,23 +347,30 @@ TEST(BarrierShortcut, AgreesWithTheFullTest) {
   for (int round = 0; round < 300; ++round) {
     Kelvane app;
     const int32_t radius = 60;
+    // Every fifth round stacks fixed horizontal barriers closer than a node's
+    // reach, so that a push moves the node on to the next one.
+    const bool stacked = round % 5 == 0;
     for (int b = 0; b < 6; ++b) {
       int32_t x1 = rng() % 20000 - 5000, y1 = rng() % 20000 - 5000;
+      if (stacked) {
+        x1 = 1000 + b * 37;
+        y1 = 3000 + (b % 2 == 0 ? b : 6 - b) * 70;
+      }
       int32_t x2 = x1, y2 = y1;
-      switch (rng() % 3) {
+      switch (stacked ? 0 : rng() % 3) {
         case 0: x2 += rng() % 8000 - 4000; break;  // horizontal
         case 1: y2 += rng() % 8000 - 4000; break;  // vertical
         default: x2 += rng() % 3000; y2 += rng() % 3000;  // oblique
       }
       int32_t a = testing::AddNode(app, x1, y1), c = testing::AddNode(app, x2, y2);
-      app.model.Nodes[a].Locked = app.model.Nodes[c].Locked = rng() % 4 != 0;
+      app.model.Nodes[a].Locked = app.model.Nodes[c].Locked = stacked || rng() % 4 != 0;
       int32_t l = testing::AddLink(app, a, c);
       app.model.Links[l].Barrier = true;
       const double dx = x1 - x2, dy = y1 - y2;
       app.model.Links[l].CurrentLength = static_cast<float>(std::sqrt(dx * dx + dy * dy)) + 1;
     }
     const BarrierSet set = CollectBarriers(app.model, radius, 1, UBound(app.model.Links));
-    const bool moved = rng() % 3 == 0;
+    const bool moved = !stacked && rng() % 3 == 0;
     if (moved) app.model.Nodes[1 + rng() % 12].X += rng() % 400 - 200;
     for (int node = 0; node < 40; ++node) {
       const BarrierSet::Barrier& near = set.barriers[rng() % set.barriers.size()];

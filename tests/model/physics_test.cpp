@@ -1,4 +1,4 @@
-#include "model/physics.h"
+#include "app/physics_step.h"
 
 #include <gtest/gtest.h>
 

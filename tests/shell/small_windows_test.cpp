@@ -3,7 +3,7 @@
 #include "app/kelvane.h"
 #include "commands/menu_commands.h"
 #include "fakes/recording_canvas.h"
-#include "model/physics.h"
+#include "app/physics_step.h"
 #include "fakes/model_builder.h"
 #include "shell/about_window.h"
 #include "shell/path_window.h"

@@ -1,0 +1,31 @@
+#pragma once
+// The velocity and position of a run of consecutive node slots, worked out
+// in SIMD lanes ahead of their turns in the node pass: viscosity and wind,
+// then the integration, with the plain loop's numbers bit for bit. A lane
+// that cannot tell (a mass of 0 or not a number, a velocity that is not
+// finite, a position beyond 32 bits) leaves its node to the plain loop.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/records.h"
+
+namespace kelvane {
+
+struct MotionInputs {
+  float dt = 0, g = 0, viscosity = 0, wind = 0;
+};
+
+struct NodeMotion {
+  static constexpr size_t kMax = 16;
+  alignas(64) float vx[kMax], vy[kMax];
+  alignas(64) int32_t x[kMax], y[kMax];
+  alignas(64) int32_t plain[kMax];  // 1 where the lane's values stand
+};
+
+// Lanes of the chosen SIMD target; 0 with the scalar loops.
+size_t MotionLanes();
+
+// For the MotionLanes() nodes from `first` on, as their records stand now.
+void MoveAhead(const NodeRecord* first, const MotionInputs& in, NodeMotion& out);
+
+}  // namespace kelvane
