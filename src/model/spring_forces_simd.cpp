@@ -81,6 +81,18 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   };
   BarrierRange barriers;
   size_t count = 0;
+  // Link j's slot, ends and end positions into lane `count`.
+  auto Take = [&](const LinkRecord& l, int32_t j) {
+    const NodeRecord& a = nodes[l.N1];
+    const NodeRecord& b = nodes[l.N2];
+    slot[count] = j;
+    n1[count] = l.N1;
+    n2[count] = l.N2;
+    x1[count] = a.X;
+    y1[count] = a.Y;
+    x2[count] = b.X;
+    y2[count] = b.Y;
+  };
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
     // A group's worth of plain springs in a row, their ends in the table,
@@ -90,15 +102,7 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
       while (count < group) {
         const LinkRecord& l = links[j];
         if (!plainLink(l) || static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) break;
-        const NodeRecord& a = nodes[l.N1];
-        const NodeRecord& b = nodes[l.N2];
-        slot[count] = j;
-        n1[count] = l.N1;
-        n2[count] = l.N2;
-        x1[count] = a.X;
-        y1[count] = a.Y;
-        x2[count] = b.X;
-        y2[count] = b.Y;
+        Take(l, j);
         rest[count] = l.RestLength;
         k[count] = l.k;
         ++count;
@@ -121,15 +125,7 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
       }
     }
     if (static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) continue;
-    const NodeRecord& a = nodes[l.N1];
-    const NodeRecord& b = nodes[l.N2];
-    slot[count] = j;
-    n1[count] = l.N1;
-    n2[count] = l.N2;
-    x1[count] = a.X;
-    y1[count] = a.Y;
-    x2[count] = b.X;
-    y2[count] = b.Y;
+    Take(l, j);
     if (!plain && !swung) {
       std::fill(swing, swing + count, 1.0f);
       swung = true;
