@@ -42,7 +42,7 @@ void RingBuilder(benchmark::State& state) {
     app.sel.iSel = 1;
     state.ResumeTiming();
     mnuCreateConnectedNodeRingWithSpokes_Click(app);
-    benchmark::DoNotOptimize(app.model.Links.data());
+    benchmark::DoNotOptimize(app.model.Links);
   }
   if (app.model.Nodes.size() != static_cast<size_t>(n) + 2) state.SkipWithError("the ring was not built");
 }
@@ -65,7 +65,7 @@ void RingBaseline(benchmark::State& state) {
       l.N1 = j;
       m.Links.push_back(l);
     }
-    benchmark::DoNotOptimize(m.Links.data());
+    benchmark::DoNotOptimize(m.Links);
   }
 }
 
@@ -87,7 +87,7 @@ void DuplicateObject(benchmark::State& state) {
     app.sel.iSel = 1;
     state.ResumeTiming();
     mnuDuplicateObject_Click(app);
-    benchmark::DoNotOptimize(app.model.Links.data());
+    benchmark::DoNotOptimize(app.model.Links);
   }
   if (app.model.Nodes.size() != 2 * nodes - 1) state.SkipWithError("the object was not copied");
   state.counters["nodes"] = static_cast<double>(nodes - 1);
@@ -107,7 +107,7 @@ void DuplicateBaseline(benchmark::State& state) {
     m.Links.reserve(2 * links);
     for (size_t i = 1; i < nodes; ++i) m.Nodes.push_back(m.Nodes[i]);
     for (size_t j = 1; j < links; ++j) m.Links.push_back(m.Links[j]);
-    benchmark::DoNotOptimize(m.Links.data());
+    benchmark::DoNotOptimize(m.Links);
   }
   Truncate(m, nodes, links);
 }

@@ -29,8 +29,8 @@ Kelvane& Model() {
 // Puts every record back in use, outside the timed part.
 void Restore(benchmark::State& state, Kelvane& app) {
   state.PauseTiming();
-  for (auto& n : app.model.Nodes) n.Used = true;
-  for (auto& l : app.model.Links) l.Used = true, l.k = 5;
+  for (auto n : app.model.Nodes) n.Used = true;
+  for (auto l : app.model.Links) l.Used = true, l.k = 5;
   state.ResumeTiming();
 }
 
@@ -39,7 +39,7 @@ void RemoveNodes(benchmark::State& state) {
   for (auto _ : state) {
     Restore(state, app);
     kelvane::mnuRemoveNodes_Click(app);
-    benchmark::DoNotOptimize(app.model.Nodes.data());
+    benchmark::DoNotOptimize(app.model.Nodes);
   }
 }
 
@@ -51,8 +51,8 @@ void RemoveNodesBaseline(benchmark::State& state) {
     for (size_t j = 1; j < links.size(); ++j) links[j].Used = false;
     auto& nodes = app.model.Nodes;
     for (size_t i = 1; i < nodes.size(); ++i) nodes[i].Used = false;
-    benchmark::DoNotOptimize(nodes.data());
-    benchmark::DoNotOptimize(links.data());
+    benchmark::DoNotOptimize(nodes);
+    benchmark::DoNotOptimize(links);
   }
 }
 
@@ -61,7 +61,7 @@ void DoubleK(benchmark::State& state) {
   for (auto _ : state) {
     Restore(state, app);
     kelvane::mnuDoubleK_Click(app);
-    benchmark::DoNotOptimize(app.model.Links.data());
+    benchmark::DoNotOptimize(app.model.Links);
   }
 }
 
@@ -71,7 +71,7 @@ void DoubleKBaseline(benchmark::State& state) {
     Restore(state, app);
     auto& links = app.model.Links;
     for (size_t j = 1; j < links.size(); ++j) links[j].k = links[j].k + links[j].k;
-    benchmark::DoNotOptimize(links.data());
+    benchmark::DoNotOptimize(links);
   }
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 struct Holed {
   Model model;
-  std::vector<NodeRecord> usedNodes{1};  // slot 0 and the used records
-  std::vector<LinkRecord> usedLinks{1};
+  NodeTable usedNodes{1};  // slot 0 and the used records
+  LinkTable usedLinks{1};
 };
 
 const Holed& HoledLattice(int side) {
@@ -55,10 +55,10 @@ void CopyBaseline(benchmark::State& state) {
     state.PauseTiming();
     EvictCaches();
     state.ResumeTiming();
-    std::vector<NodeRecord> nodes = h.usedNodes;
-    std::vector<LinkRecord> links = h.usedLinks;
-    benchmark::DoNotOptimize(nodes.data());
-    benchmark::DoNotOptimize(links.data());
+    NodeTable nodes = h.usedNodes;
+    LinkTable links = h.usedLinks;
+    benchmark::DoNotOptimize(nodes);
+    benchmark::DoNotOptimize(links);
   }
 }
 
@@ -73,7 +73,7 @@ void Compact(benchmark::State& state) {
     EvictCaches();
     state.ResumeTiming();
     mnuCompact_Click(app);
-    benchmark::DoNotOptimize(app.model.Links.data());
+    benchmark::DoNotOptimize(app.model.Links);
   }
   if (app.model.Nodes.size() != h.usedNodes.size() || app.model.Links.size() != h.usedLinks.size())
     state.SkipWithError("compaction kept the wrong number of records");

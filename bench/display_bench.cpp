@@ -58,7 +58,7 @@ void DrawDirect(QImage& image, const Kelvane& app) {
   p.fillRect(image.rect(), Rgb(app.ui.picS.BackColor));
   p.setPen(QPen(Rgb(app.world.LinkColor), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
   for (size_t i = 1; i < m.Links.size(); ++i) {
-    const auto& l = m.Links[i];
+    const auto l = m.Links[i];
     if (!l.Used) continue;
     const auto &a = m.Nodes[l.N1], &b = m.Nodes[l.N2];
     p.drawLine(Px(a.X), Px(a.Y), Px(b.X), Px(b.Y));
@@ -66,7 +66,7 @@ void DrawDirect(QImage& image, const Kelvane& app) {
   p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
   int32_t brush = -1;
   for (size_t i = 1; i < m.Nodes.size(); ++i) {
-    const auto& n = m.Nodes[i];
+    const auto n = m.Nodes[i];
     if (!n.Used) continue;
     if (n.color != brush) p.setBrush(Rgb(brush = n.color));
     if (n.Locked)

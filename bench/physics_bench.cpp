@@ -43,7 +43,7 @@ struct PlainLattice {
 
   explicit PlainLattice(const Model& m) {
     for (size_t i = 1; i < m.Nodes.size(); ++i) {
-      const NodeRecord& n = m.Nodes[i];
+      ConstNodeRef n = m.Nodes[i];
       x.push_back(static_cast<float>(n.X));
       y.push_back(static_cast<float>(n.Y));
       vx.push_back(0);

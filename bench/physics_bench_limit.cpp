@@ -139,7 +139,7 @@ LimitLattice::LimitLattice(const Model& m, float step, float gravity, double flo
   mass.assign(nodes, 1);
   locked.assign(nodes, -1);
   for (size_t i = 0; i < count; ++i) {
-    const NodeRecord& n = m.Nodes[i + 1];
+    ConstNodeRef n = m.Nodes[i + 1];
     x[i] = n.X;
     y[i] = n.Y;
     vx[i] = n.Vx;
@@ -156,7 +156,7 @@ LimitLattice::LimitLattice(const Model& m, float step, float gravity, double flo
   k.assign(Padded(links), 0);
   length.assign(Padded(links), 0);
   for (size_t j = 0; j < links; ++j) {
-    const LinkRecord& l = m.Links[j + 1];
+    ConstLinkRef l = m.Links[j + 1];
     n1[j] = l.N1 - 1;
     n2[j] = l.N2 - 1;
     rest[j] = l.RestLength;
@@ -170,7 +170,7 @@ void LimitLattice::Step() { HWY_DYNAMIC_DISPATCH(LimitStep)(*this); }
 bool LimitLattice::Matches(const Model& m) const {
   auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   for (size_t i = 1; i < m.Nodes.size(); ++i) {
-    const NodeRecord& n = m.Nodes[i];
+    ConstNodeRef n = m.Nodes[i];
     if (n.X != x[i - 1] || n.Y != y[i - 1] || !same(n.Vx, vx[i - 1]) || !same(n.Vy, vy[i - 1]) ||
         !same(n.Fx, fx[i - 1]) || !same(n.Fy, fy[i - 1]))
       return false;

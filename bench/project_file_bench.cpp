@@ -83,7 +83,7 @@ void BM_SaveAndOpenProject(benchmark::State& state) {
     back.model.Nodes.assign(1, {});
     back.model.Links.assign(1, {});
     kelvane::OpenFile(back, "lattice");
-    benchmark::DoNotOptimize(back.model.Links.data());
+    benchmark::DoNotOptimize(back.model.Links);
   }
   if (back.model.Nodes != app.model.Nodes || back.model.Links != app.model.Links)
     state.SkipWithError("the project did not read back identical");

@@ -123,7 +123,7 @@ void Swarm(Kelvane& app) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int32_t i = Node(app, 1500 + c * 300, 1000 + r * 260);
-      NodeRecord& n = app.model.Nodes[i];
+      NodeRef n = app.model.Nodes[i];
       n.Locked = r == 0;
       n.Mass = c % 7 == 3 ? 2.5f : c % 11 == 5 ? 0.0f : 1.0f;
       n.Vxo = static_cast<float>((r * 5 + c) % 9) * 0.3f - 1.2f;
@@ -148,7 +148,7 @@ void Swarm(Kelvane& app) {
   // with an end beyond the table, and holes.
   for (int i = 0; i < 40; ++i) {
     const int32_t k = Node(app, 800 + i * 370, 7000 + (i % 5) * 300);
-    NodeRecord& n = app.model.Nodes[k];
+    NodeRef n = app.model.Nodes[k];
     n.Vx = static_cast<float>((i * 7919) % 4000 - 2000);
     n.Vy = static_cast<float>((i * 104729) % 3000 - 2500);
     n.Mass = i % 6 == 0 ? 0.5f : 1.0f;
@@ -192,12 +192,12 @@ double Z(float v) { return v == 0 ? 0.0 : v; }
 void Dump(const Kelvane& app, int tick) {
   std::printf("tick %d time %a dir %d\n", tick, Z(app.run.AnimationTime), app.run.TimeDirection);
   for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
-    const NodeRecord& n = app.model.Nodes[i];
+    ConstNodeRef n = app.model.Nodes[i];
     std::printf("n%zu %d %d %d %a %a %a %a %a %a %d %d\n", i, n.Used, n.X, n.Y, Z(n.Vx), Z(n.Vy), Z(n.Fx), Z(n.Fy),
                 Z(n.Rotate), Z(n.Gravity), n.color, n.Res3);
   }
   for (size_t j = 1; j < app.model.Links.size(); ++j) {
-    const LinkRecord& l = app.model.Links[j];
+    ConstLinkRef l = app.model.Links[j];
     std::printf("l%zu %a %d\n", j, Z(l.CurrentLength), l.Res3);
   }
 }

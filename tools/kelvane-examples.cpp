@@ -48,13 +48,13 @@ class Builder {
     app.sel.iSel = a;
     app.sel.iOverNode = b;
     kelvane::CreateLink(app);
-    kelvane::LinkRecord& l = app.model.Links.back();
+    kelvane::LinkRef l = app.model.Links.back();
     kelvane::SetLinkLength(app.model, l, true);
     kelvane::NoSelections(app.sel);
     return kelvane::UBound(app.model.Links);
   }
-  kelvane::NodeRecord& node(int32_t i) { return app.model.Nodes[i]; }
-  kelvane::LinkRecord& link(int32_t j) { return app.model.Links[j]; }
+  kelvane::NodeRef node(int32_t i) { return app.model.Nodes[i]; }
+  kelvane::LinkRef link(int32_t j) { return app.model.Links[j]; }
 
   Kelvane app;
 };

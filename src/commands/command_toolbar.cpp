@@ -88,7 +88,7 @@ void MoveProject(Kelvane& app, int dx, int dy) {
     if (object) MarkConnectedNodes(m, sel.iSel, sel.iSelLink);
     const double step = app.world.GridSize;
     for (size_t i = 1; i < m.Nodes.size(); ++i) {
-      NodeRecord& n = m.Nodes[i];
+      NodeRef n = m.Nodes[i];
       if (object && !n.Res3) continue;
       n.X = ToLong(n.X + dx * step);
       n.Y = ToLong(n.Y + dy * step);

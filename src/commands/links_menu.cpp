@@ -39,7 +39,7 @@ void SetLinksToValue(Kelvane& app, float LinkRecord::*field, const char* prompt,
   if (!v) return;
   const std::string t = DoubleText(Val(answer, app.DecimalSeparator), app.DecimalSeparator);
   const float value = *v;
-  EditLinks(app, [field, value](LinkRecord& l) { l.*field = value; }, "All link " + what + " set to " + t + " !",
+  EditLinks(app, [field, value](LinkRef l) { l.Field(field) = value; }, "All link " + what + " set to " + t + " !",
             "Object link " + what + " set to " + t + " !");
 }
 
@@ -52,7 +52,7 @@ float Doubled(float v) {
 }
 
 void mnuRemoveLinks_Click(Kelvane& app) {
-  ApplyToScope(app, app.model.Links, [](LinkRecord& l) { l.Used = false; });
+  ApplyToScope(app, app.model.Links, [](LinkRef l) { l.Used = false; });
   ReportScope(app, "All links removed!", "Object links removed!");
   app.sel.iSelLink = -1;
   app.sel.iOverLink = -1;
@@ -61,47 +61,47 @@ void mnuRemoveLinks_Click(Kelvane& app) {
 }
 
 void mnuClearAnimators_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.Animator = false; }, "All link animators reset!", "Object link animators reset!");
+  EditLinks(app, [](LinkRef l) { l.Animator = false; }, "All link animators reset!", "Object link animators reset!");
 }
 
 void mnuResetK_Click(Kelvane& app) {
   const float k = app.world.DefaultLinkK;
   const std::string d = app.Text(k);
-  EditLinks(app, [k](LinkRecord& l) { l.k = k; }, "All link k's reset to " + d + " !",
+  EditLinks(app, [k](LinkRef l) { l.k = k; }, "All link k's reset to " + d + " !",
             "Object link k's reset to " + d + " !");
 }
 
 void mnuResetAngle_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.Angle = 0; }, "All link phase angles set to 0!",
+  EditLinks(app, [](LinkRef l) { l.Angle = 0; }, "All link phase angles set to 0!",
             "Object link phase angles set to 0!");
 }
 
 void mnuResetForce_Click(Kelvane& app) {
   const float f = app.world.DefaultLinkForce;
   const std::string d = app.Text(f);
-  EditLinks(app, [f](LinkRecord& l) { l.Force = f; }, "All link animator forces reset to " + d + " !",
+  EditLinks(app, [f](LinkRef l) { l.Force = f; }, "All link animator forces reset to " + d + " !",
             "Object link animator forces reset to " + d + " !");
 }
 
 void mnuResetBarriers_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.Barrier = false; }, "All link barriers reset!", "Object link barriers reset!");
+  EditLinks(app, [](LinkRef l) { l.Barrier = false; }, "All link barriers reset!", "Object link barriers reset!");
 }
 
 void mnuDoubleK_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.k = Doubled(l.k); }, "All link k's doubled!", "Object link k's doubled!");
+  EditLinks(app, [](LinkRef l) { l.k = Doubled(l.k); }, "All link k's doubled!", "Object link k's doubled!");
 }
 
 void mnuHalfK_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.k = l.k / 2; }, "All link k's halved!", "Object link k's halved!");
+  EditLinks(app, [](LinkRef l) { l.k = l.k / 2; }, "All link k's halved!", "Object link k's halved!");
 }
 
 void mnuDoubleF_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.Force = Doubled(l.Force); }, "All link animator forces doubled!",
+  EditLinks(app, [](LinkRef l) { l.Force = Doubled(l.Force); }, "All link animator forces doubled!",
             "Object link animator forces doubled!", false);
 }
 
 void mnuHalveF_Click(Kelvane& app) {
-  EditLinks(app, [](LinkRecord& l) { l.Force = l.Force / 2; }, "All link animator forces halved!",
+  EditLinks(app, [](LinkRef l) { l.Force = l.Force / 2; }, "All link animator forces halved!",
             "Object link animator forces halved!");
 }
 

@@ -32,8 +32,8 @@ void RedrawAfterRemoval(Kelvane& app) {
 
 void mnuRemoveNodes_Click(Kelvane& app) {
   const Scope scope = ChooseScope(app);
-  ForEachInScope(scope, app.model.Links, [](LinkRecord& l) { l.Used = false; });
-  ForEachInScope(scope, app.model.Nodes, [](NodeRecord& n) { n.Used = false; });
+  ForEachInScope(scope, app.model.Links, [](LinkRef l) { l.Used = false; });
+  ForEachInScope(scope, app.model.Nodes, [](NodeRef n) { n.Used = false; });
   ReportScope(app, "All nodes removed!", "Object nodes removed!");
   RedrawAfterRemoval(app);
 }
@@ -44,7 +44,7 @@ void mnuRemoveFreeNodes_Click(Kelvane& app) {
   for (int32_t i = 1; i <= nodes; ++i) m.Nodes[i].Res3 = true;
   const int32_t links = UBound(m.Links);
   for (int32_t j = 1; j <= links; ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     if (!l.Used) continue;
     // An end from a damaged file may name no slot: it holds no node.
     if (InTable(m.Nodes, l.N1)) m.Nodes[l.N1].Res3 = false;
@@ -59,7 +59,7 @@ void mnuRemoveFreeNodes_Click(Kelvane& app) {
 void mnuResetSprites_Click(Kelvane& app) {
   ResetNodes(
       app,
-      [](NodeRecord& n) {
+      [](NodeRef n) {
         n.Sprite = "<none>";
         n.SpriteIndex = 0;
       },
@@ -67,27 +67,27 @@ void mnuResetSprites_Click(Kelvane& app) {
 }
 
 void mnuUnlockAll_Click(Kelvane& app) {
-  ResetNodes(app, [](NodeRecord& n) { n.Locked = false; }, "All nodes unlocked!", "Object nodes unlocked!");
+  ResetNodes(app, [](NodeRef n) { n.Locked = false; }, "All nodes unlocked!", "Object nodes unlocked!");
 }
 
 void mnuResetMass_Click(Kelvane& app) {
-  ResetNodes(app, [](NodeRecord& n) { n.Mass = 1; }, "All node masses reset to 1!", "Object nodes masses reset to 1!");
+  ResetNodes(app, [](NodeRef n) { n.Mass = 1; }, "All node masses reset to 1!", "Object nodes masses reset to 1!");
 }
 
 void mnuResetGravity_Click(Kelvane& app) {
-  ResetNodes(app, [](NodeRecord& n) { n.Gravity = 1; }, "All node gravitational forces reset to 1!",
+  ResetNodes(app, [](NodeRef n) { n.Gravity = 1; }, "All node gravitational forces reset to 1!",
              "Object node gravitational forces reset to 1!");
 }
 
 void mnuResetRotationalForces_Click(Kelvane& app) {
-  ResetNodes(app, [](NodeRecord& n) { n.Rotate = 0; }, "All node rotational forces reset to 0!",
+  ResetNodes(app, [](NodeRef n) { n.Rotate = 0; }, "All node rotational forces reset to 0!",
              "Object node rotational forces reset to 0!");
 }
 
 void mnuResetInitial_Click(Kelvane& app) {
   ResetNodes(
       app,
-      [](NodeRecord& n) {
+      [](NodeRef n) {
         n.Vxo = 0;
         n.Vyo = 0;
       },
@@ -98,14 +98,14 @@ void mnuResetVelocity_Click(Kelvane& app) {
   // The whole model loses its accumulated forces too; an object keeps them.
   const Scope scope = ChooseScope(app);
   if (scope == Scope::All) {
-    ForEachInScope(scope, app.model.Nodes, [](NodeRecord& n) {
+    ForEachInScope(scope, app.model.Nodes, [](NodeRef n) {
       n.Vx = 0;
       n.Vy = 0;
       n.Fx = 0;
       n.Fy = 0;
     });
   } else {
-    ForEachInScope(scope, app.model.Nodes, [](NodeRecord& n) {
+    ForEachInScope(scope, app.model.Nodes, [](NodeRef n) {
       n.Vx = 0;
       n.Vy = 0;
     });
@@ -115,7 +115,7 @@ void mnuResetVelocity_Click(Kelvane& app) {
 }
 
 void mnuLockAll_Click(Kelvane& app) {
-  ResetNodes(app, [](NodeRecord& n) { n.Locked = true; }, "All nodes locked!", "Object nodes locked!");
+  ResetNodes(app, [](NodeRef n) { n.Locked = true; }, "All nodes locked!", "Object nodes locked!");
 }
 
 void mnuResetAllNodes_Click(Kelvane& app) {
@@ -142,7 +142,7 @@ void mnuRandomNodes_Click(Kelvane& app) {
     int32_t index = static_cast<int32_t>(std::floor(static_cast<double>(n - 1) * r + 1));
     if (index > n - 1) index = n - 1;
     if (index < 1) index = 1;
-    NodeRecord& node = app.model.Nodes[i];
+    NodeRef node = app.model.Nodes[i];
     node.SpriteIndex = index;
     node.Sprite = list.Items[index];
   }

@@ -24,16 +24,15 @@ Scope ChooseScope(Kelvane& app);
 
 // Applies change to every record of the scope, in slot order; slot 0 is
 // never visited.
-template <typename Record, typename Change>
-void ForEachInScope(Scope scope, std::vector<Record>& table, Change change) {
+template <typename Table, typename Change>
+void ForEachInScope(Scope scope, Table& table, Change change) {
   if (scope == Scope::Refused) return;
   const int32_t n = UBound(table);
-  Record* r = table.data();
   if (scope == Scope::All) {
-    for (int32_t i = 1; i <= n; ++i) change(r[i]);
+    for (int32_t i = 1; i <= n; ++i) change(table[i]);
   } else {
     for (int32_t i = 1; i <= n; ++i)
-      if (r[i].Res3) change(r[i]);
+      if (table[i].Res3) change(table[i]);
   }
 }
 
@@ -44,8 +43,8 @@ void ReportScope(Kelvane& app, const std::string& all, const std::string& object
 
 // ChooseScope, the change over one table, then the caller redraws and
 // reports; returns the scope taken.
-template <typename Record, typename Change>
-Scope ApplyToScope(Kelvane& app, std::vector<Record>& table, Change change) {
+template <typename Table, typename Change>
+Scope ApplyToScope(Kelvane& app, Table& table, Change change) {
   const Scope scope = ChooseScope(app);
   ForEachInScope(scope, table, change);
   return scope;

@@ -27,7 +27,7 @@ class SettingsReadOut : public ReadOut {
  public:
   void DisplayNodeData(Kelvane& app, int32_t i) override {
     if (i == -1 || !InTable(app.model.Nodes, i)) return;  // the callers pass a live node
-    const NodeRecord& n = app.model.Nodes[i];
+    ConstNodeRef n = app.model.Nodes[i];
     Toolbar& bar = app.ui.Toolbar2;
     bar.SetValue("locked", Pressed(n.Locked));
     bar.SetValue("shooter", Pressed(n.Res1 != -1));
@@ -41,7 +41,7 @@ class SettingsReadOut : public ReadOut {
 
   void DisplayLinkData(Kelvane& app, int32_t i) override {
     if (i == -1 || !InTable(app.model.Links, i)) return;
-    const LinkRecord& l = app.model.Links[i];
+    ConstLinkRef l = app.model.Links[i];
     Toolbar& bar = app.ui.Toolbar2;
     bar.SetValue("animator", Pressed(l.Animator));
     bar.SetToolTip("k", "k: " + app.Text(l.k));

@@ -12,7 +12,7 @@ namespace {
 void RedrawScene(Kelvane& app) { app.DisplayScene(-1, -1); }
 void Report(Kelvane& app, std::string text) { app.ui.StatusBar1.Panel(5) = std::move(text); }
 
-void StopNode(NodeRecord& n) {
+void StopNode(NodeRef n) {
   n.Fx = 0;
   n.Fy = 0;
   n.Vx = 0;
@@ -28,7 +28,7 @@ void LockTrigger(Kelvane& app, int32_t trigger, bool locked) {
 }  // namespace
 
 void ToggleLocked(Kelvane& app) {
-  NodeRecord* n = SelectedNode(app);
+  const std::optional<NodeRef> n = SelectedNode(app);
   if (!n) return;
   const std::string node = "Node " + IntText(app.sel.iSel);
   if (app.ui.Toolbar2.Down("locked")) {
@@ -43,7 +43,7 @@ void ToggleLocked(Kelvane& app) {
 }
 
 void ToggleShooter(Kelvane& app) {
-  NodeRecord* n = SelectedNode(app);
+  const std::optional<NodeRef> n = SelectedNode(app);
   if (!n) return;
   Toolbar& bar = app.ui.Toolbar2;
   const std::string node = "Node " + IntText(app.sel.iSel);
@@ -65,7 +65,7 @@ void ToggleShooter(Kelvane& app) {
 }
 
 void ToggleAnimator(Kelvane& app) {
-  LinkRecord* l = SelectedLink(app);
+  const std::optional<LinkRef> l = SelectedLink(app);
   if (!l) return;
   const bool down = app.ui.Toolbar2.Down("animator");
   l->Animator = down;
@@ -75,7 +75,7 @@ void ToggleAnimator(Kelvane& app) {
 }
 
 void ToggleBarrier(Kelvane& app) {
-  LinkRecord* l = SelectedLink(app);
+  const std::optional<LinkRef> l = SelectedLink(app);
   if (!l) return;
   const std::string link = "Link " + IntText(app.sel.iSelLink);
   if (app.ui.Toolbar2.Down("barrier")) {
@@ -94,7 +94,7 @@ void ChooseNodeColor(Kelvane& app) {
   const int32_t node = app.sel.iSel;
   const int32_t color = app.platform.dialogs->SelectColor();
   // The selection may have moved on while the dialog was open.
-  NodeRecord* n = SelectedNode(app);
+  const std::optional<NodeRef> n = SelectedNode(app);
   if (color != -1 && n && app.sel.iSel == node) {
     n->color = color;
     app.sel.iSel = -1;

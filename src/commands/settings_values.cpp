@@ -34,9 +34,10 @@ constexpr Row kFields[] = {
     {"force", {ValueOwner::Link, nullptr, nullptr, &LinkRecord::Force}},
 };
 
-template <typename T>
-T* Live(std::vector<T>& table, int32_t i) {
-  return i != -1 && InTable(table, i) && table[i].Used ? &table[i] : nullptr;
+template <typename Table>
+std::optional<typename Table::Ref> Live(Table& table, int32_t i) {
+  if (i != -1 && InTable(table, i) && table[i].Used) return table[i];
+  return std::nullopt;
 }
 
 // The field's place in the application, nullptr for the clock and for a
@@ -46,12 +47,12 @@ float* Place(Kelvane& app, const ValueField& f) {
     case ValueOwner::World: return &(app.world.*f.world);
     case ValueOwner::Clock: return nullptr;
     case ValueOwner::Node: {
-      NodeRecord* n = SelectedNode(app);
-      return n ? &(n->*f.node) : nullptr;
+      const std::optional<NodeRef> n = SelectedNode(app);
+      return n ? &n->Field(f.node) : nullptr;
     }
     case ValueOwner::Link: {
-      LinkRecord* l = SelectedLink(app);
-      return l ? &(l->*f.link) : nullptr;
+      const std::optional<LinkRef> l = SelectedLink(app);
+      return l ? &l->Field(f.link) : nullptr;
     }
   }
   return nullptr;
@@ -65,8 +66,8 @@ std::optional<ValueField> FieldOf(std::string_view key) {
   return std::nullopt;
 }
 
-NodeRecord* SelectedNode(Kelvane& app) { return Live(app.model.Nodes, app.sel.iSel); }
-LinkRecord* SelectedLink(Kelvane& app) { return Live(app.model.Links, app.sel.iSelLink); }
+std::optional<NodeRef> SelectedNode(Kelvane& app) { return Live(app.model.Nodes, app.sel.iSel); }
+std::optional<LinkRef> SelectedLink(Kelvane& app) { return Live(app.model.Links, app.sel.iSelLink); }
 
 int32_t OwnerIndex(const Kelvane& app, const ValueField& f) {
   if (f.owner == ValueOwner::Node) return app.sel.iSel;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "model/tables.h"
 #include "model/world.h"
 
 namespace kelvane {
@@ -28,10 +28,10 @@ struct ValueField {
 std::optional<ValueField> FieldOf(std::string_view key);
 
 // The selected node or link when the selection names a live record of its
-// table, else nullptr. Indexes can outlive the records they named, so every
+// table, else none. Indexes can outlive the records they named, so every
 // write goes through these.
-NodeRecord* SelectedNode(Kelvane& app);
-LinkRecord* SelectedLink(Kelvane& app);
+std::optional<NodeRef> SelectedNode(Kelvane& app);
+std::optional<LinkRef> SelectedLink(Kelvane& app);
 
 // The index of the record the field belongs to (iSel or iSelLink), -1 for
 // world values and the clock, which belong to no record.

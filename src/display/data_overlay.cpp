@@ -16,7 +16,7 @@ void Row(Picture& pic, const std::string& text) {
 
 std::string Rounded(float v) { return IntText(ToLong(v)); }
 
-void SelectedNode(Kelvane& app, const NodeRecord& n) {
+void SelectedNode(Kelvane& app, ConstNodeRef n) {
   Picture& pic = app.ui.picS;
   pic.Print("");
   pic.Print("--- Selected Node ---");
@@ -30,7 +30,7 @@ void SelectedNode(Kelvane& app, const NodeRecord& n) {
   Row(pic, "Vy:  " + Rounded(n.Vy));
 }
 
-void SelectedLink(Kelvane& app, const LinkRecord& l) {
+void SelectedLink(Kelvane& app, ConstLinkRef l) {
   Picture& pic = app.ui.picS;
   pic.Print("");
   pic.Print("--- Selected Link ---");

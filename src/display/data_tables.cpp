@@ -101,7 +101,7 @@ void PrintEntireProject(Kelvane& app) {
   t.Head("--- All Links ---", 2500, "#    k  Angle  Force  Rest  Current", 2500, 60);
   const auto& links = app.model.Links;
   for (int32_t i = 1; i <= UBound(links); ++i) {
-    const LinkRecord& l = links[i];
+    ConstLinkRef l = links[i];
     if (!l.Used) continue;
     t.Row({{2500, i},
            {2300, Rounded(l.k)},

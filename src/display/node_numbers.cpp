@@ -12,7 +12,7 @@ void PrintNumbers(Kelvane& app) {
   Picture& pic = app.ui.picS;
   PrintedNumbers number;
   for (int32_t i = 1; i <= UBound(m.Nodes); ++i) {
-    const NodeRecord& n = m.Nodes[i];
+    ConstNodeRef n = m.Nodes[i];
     if (!n.Used) continue;
     pic.CurrentX = sng(n.X - 100.0);
     pic.CurrentY = sng(n.Y + 100.0);
@@ -20,9 +20,9 @@ void PrintNumbers(Kelvane& app) {
     pic.Print(number.Whole(i));
   }
   for (int32_t i = 1; i <= UBound(m.Links); ++i) {
-    const LinkRecord& l = m.Links[i];
-    const NodeRecord* a = NodeAt(m, l.N1);
-    const NodeRecord* b = NodeAt(m, l.N2);
+    ConstLinkRef l = m.Links[i];
+    const std::optional<ConstNodeRef> a = NodeAt(m, l.N1);
+    const std::optional<ConstNodeRef> b = NodeAt(m, l.N2);
     if (!l.Used || !a || !b) continue;
     pic.CurrentX = sng((static_cast<double>(a->X) + b->X) / 2 - 100);
     pic.CurrentY = sng((static_cast<double>(a->Y) + b->Y) / 2 + 75);

@@ -19,7 +19,7 @@ constexpr float kMarkerRadius = 60;
 // position its link's last drawing stored.
 void MarkMarker(Kelvane& app, int32_t index, int32_t fill) {
   if (index == -1 || !InTable(app.model.Links, index)) return;
-  const LinkRecord& l = app.model.Links[index];
+  ConstLinkRef l = app.model.Links[index];
   Picture& pic = app.ui.picPhase;
   pic.FillColor = fill;
   pic.Circle(static_cast<float>(l.Res1), static_cast<float>(l.Res4), kMarkerRadius, colors::Black);
@@ -54,7 +54,7 @@ void DrawPhaseManager(Kelvane& app, float phase) {
   // 360 is stacked with the nearest end but keeps its own x.
   auto& links = app.model.Links;
   for (int32_t i = 0; i <= UBound(links); ++i) {
-    LinkRecord& l = links[i];
+    LinkRef l = links[i];
     if (!l.Used || !l.Animator) continue;
     l.Res1 = ToLong(u + l.Angle * 0.8 * W / 360);
     const int32_t d = std::clamp(ToLong(l.Angle), 0, 360);

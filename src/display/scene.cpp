@@ -15,16 +15,21 @@
 
 namespace kelvane {
 
-const NodeRecord* NodeAt(const Model& m, int64_t i) { return InTable(m.Nodes, i) ? &m.Nodes[i] : nullptr; }
+std::optional<ConstNodeRef> NodeAt(const Model& m, int64_t i) {
+  if (InTable(m.Nodes, i)) return m.Nodes[i];
+  return std::nullopt;
+}
 
 namespace {
 
 float F(int32_t v) { return static_cast<float>(v); }
 
 // Both end nodes of a link, or false when either end names no slot.
-bool Ends(const Model& m, const LinkRecord& l, const NodeRecord*& a, const NodeRecord*& b) {
-  a = NodeAt(m, l.N1);
-  b = NodeAt(m, l.N2);
+bool Ends(const Model& m, ConstLinkRef l, std::optional<ConstNodeRef>& a, std::optional<ConstNodeRef>& b) {
+  a.reset();
+  b.reset();
+  if (InTable(m.Nodes, l.N1)) a.emplace(m.Nodes[l.N1]);
+  if (InTable(m.Nodes, l.N2)) b.emplace(m.Nodes[l.N2]);
   return a && b;
 }
 
@@ -32,8 +37,8 @@ void DrawLinks(Kelvane& app) {
   const Model& m = app.model;
   Picture& pic = app.ui.picS;
   for (int32_t i = 1; i <= UBound(m.Links); ++i) {
-    const LinkRecord& l = m.Links[i];
-    const NodeRecord *a, *b;
+    ConstLinkRef l = m.Links[i];
+    std::optional<ConstNodeRef> a, b;
     if (!l.Used || !Ends(m, l, a, b)) continue;
     if (i == app.sel.iSelLink) {
       pic.DrawWidth = 1;
@@ -53,20 +58,20 @@ void DrawAnimatorHighlight(Kelvane& app) {
   Picture& pic = app.ui.picS;
   pic.DrawWidth = 2;
   for (int32_t i = 1; i <= UBound(m.Links); ++i) {
-    const LinkRecord& l = m.Links[i];
-    const NodeRecord *a, *b;
+    ConstLinkRef l = m.Links[i];
+    std::optional<ConstNodeRef> a, b;
     if (l.Used && l.Animator && Ends(m, l, a, b)) pic.Line(F(a->X), F(a->Y), F(b->X), F(b->Y), colors::Blue);
   }
   pic.DrawWidth = 1;
 }
 
 // A node's square of half-side h (h = r for a locked node, 1.5r for a shooter).
-void Square(Picture& pic, const NodeRecord& n, double h) {
+void Square(Picture& pic, ConstNodeRef n, double h) {
   pic.Box(sng(n.X - h), sng(n.Y - h), sng(n.X + h), sng(n.Y + h), colors::Black);
 }
 
 // The yellow mark of a node that attracts others.
-void GravityMark(Picture& pic, const NodeRecord& n, int32_t r) {
+void GravityMark(Picture& pic, ConstNodeRef n, int32_t r) {
   if (n.Gravity == 0) return;
   pic.FillColor = colors::Yellow;
   pic.Circle(F(n.X), F(n.Y), sng(r / 2.0), colors::Yellow);
@@ -78,12 +83,12 @@ void DrawShooter(Kelvane& app, int32_t i) {
   Model& m = app.model;
   Picture& pic = app.ui.picS;
   const int32_t r = app.world.NodeRadius;
-  NodeRecord& n = m.Nodes[i];
+  NodeRef n = m.Nodes[i];
   pic.FillColor = n.color;
   Square(pic, n, 1.5 * r);
   if (n.Res1 == 0) n.Res1 = GetTriggerNode(m, i);
   if (n.Res1 < 1 || !InTable(m.Nodes, n.Res1)) return;
-  NodeRecord& t = m.Nodes[n.Res1];
+  NodeRef t = m.Nodes[n.Res1];
   t.Locked = true;
   const float a = GetVectorAngle(DiffF(n.X, t.X), DiffF(n.Y, t.Y));
   app.ui.StatusBar1.Panel(1) = OneDecimalText(a * 57.296, app.DecimalSeparator);
@@ -101,7 +106,7 @@ void DrawNodes(Kelvane& app) {
     if (m.Nodes[i].Locked && m.Nodes[i].Res1 != -1) {
       DrawShooter(app, i);
     } else {
-      const NodeRecord& n = m.Nodes[i];
+      ConstNodeRef n = m.Nodes[i];
       pic.FillColor = n.color;
       if (n.Locked)
         Square(pic, n, r);
@@ -113,7 +118,7 @@ void DrawNodes(Kelvane& app) {
 }
 
 void MarkSelectedNode(Kelvane& app) {
-  const NodeRecord* n = NodeAt(app.model, app.sel.iSel);
+  const std::optional<ConstNodeRef> n = NodeAt(app.model, app.sel.iSel);
   if (app.sel.iSel == -1 || !n) return;
   Picture& pic = app.ui.picS;
   const int32_t r = app.world.NodeRadius;
@@ -126,7 +131,7 @@ void MarkSelectedNode(Kelvane& app) {
 }
 
 void MarkHoveredNode(Kelvane& app) {
-  const NodeRecord* n = NodeAt(app.model, app.sel.iOverNode);
+  const std::optional<ConstNodeRef> n = NodeAt(app.model, app.sel.iOverNode);
   if (app.sel.iOverNode == -1 || !n) return;
   Picture& pic = app.ui.picS;
   pic.FillColor = colors::White;
@@ -136,7 +141,7 @@ void MarkHoveredNode(Kelvane& app) {
 // A disc at the midpoint of link `index` (unrounded).
 void MarkLinkMidpoint(Kelvane& app, int32_t index, int32_t fill, int32_t outline) {
   const Model& m = app.model;
-  const NodeRecord *a, *b;
+  std::optional<ConstNodeRef> a, b;
   if (index == -1 || !InTable(m.Links, index) || !Ends(m, m.Links[index], a, b)) return;
   Picture& pic = app.ui.picS;
   pic.FillColor = fill;
@@ -147,7 +152,7 @@ void MarkLinkMidpoint(Kelvane& app, int32_t index, int32_t fill, int32_t outline
 // The link being drawn, from the selected node to the snapped pointer.
 void DrawRubberBand(Kelvane& app, float X, float Y) {
   if (!(X >= 0 && Y >= 0 && app.run.DrawingLink && app.sel.iSel != -1)) return;
-  const NodeRecord* n = NodeAt(app.model, app.sel.iSel);
+  const std::optional<ConstNodeRef> n = NodeAt(app.model, app.sel.iSel);
   if (!n) return;
   app.ui.picS.Line(F(n->X), F(n->Y), SnapToGrid(app, X), SnapToGrid(app, Y), app.world.LinkColor);
 }

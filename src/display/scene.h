@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+
+#include "model/tables.h"
 
 namespace kelvane {
 
 struct Kelvane;
-struct Model;
-struct NodeRecord;
 
 // Clears the drawing area and draws the whole model again. X and Y are the
 // pointer position in twips while a mouse button or the pointer acts on the
@@ -15,7 +16,7 @@ struct NodeRecord;
 // buttons by the selection and shows the time in status panel 4.
 void DisplayScene(Kelvane& app, float X, float Y);
 
-// The node of slot i, or nullptr when i names no slot (a stale index).
-const NodeRecord* NodeAt(const Model& m, int64_t i);
+// The node of slot i, or none when i names no slot (a stale index).
+std::optional<ConstNodeRef> NodeAt(const Model& m, int64_t i);
 
 }  // namespace kelvane

@@ -23,13 +23,13 @@ void PrintSimpleData(Kelvane& app) {
                   OneDecimalText(w.Bounce, sep) + Blanks(8) + app.Text(w.TimeInterval) + Blanks(8) +
                   IntText(app.ui.Timer1.Interval) + Blanks(8) + app.Text(w.DeltaAngle));
   if (sel.iSel != -1 && InTable(app.model.Nodes, sel.iSel)) {
-    const NodeRecord& n = app.model.Nodes[sel.iSel];
+    ConstNodeRef n = app.model.Nodes[sel.iSel];
     pic.CurrentX = 7550;
     pic.PrintInline(app.Text(n.Mass) + Blanks(9) + app.Text(n.Gravity) + Blanks(10) + app.Text(n.Rotate) +
                     Blanks(9) + app.Text(n.Vxo) + Blanks(10) + app.Text(n.Vyo));
   }
   if (sel.iSelLink != -1 && InTable(app.model.Links, sel.iSelLink)) {
-    const LinkRecord& l = app.model.Links[sel.iSelLink];
+    ConstLinkRef l = app.model.Links[sel.iSelLink];
     pic.CurrentX = 10800;
     pic.Print(app.Text(l.k) + Blanks(10) + IntText(ToLong(l.Angle)) + Blanks(6) + app.Text(l.Force));
   }

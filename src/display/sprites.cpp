@@ -9,7 +9,7 @@ void ShowImages(Kelvane& app) {
   const Model& m = app.model;
   const SpritePictures& pictures = *app.platform.sprites;
   for (int32_t i = 1; i <= UBound(m.Nodes); ++i) {
-    const NodeRecord& n = m.Nodes[i];
+    ConstNodeRef n = m.Nodes[i];
     if (!n.Used || n.SpriteIndex == 0) continue;
     // An index that names no loaded picture (a stale or damaged one) shows nothing.
     const std::optional<PictureSize> size = pictures.Size(n.SpriteIndex);

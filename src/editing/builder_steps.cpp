@@ -16,8 +16,8 @@ constexpr int64_t kMostSlots = int64_t{std::numeric_limits<int32_t>::max()} + 1;
 
 // Capacity for `extra` more slots, grown as appending would grow it, so that
 // many small builds on a large table stay linear.
-template <typename T>
-void Reserve(std::vector<T>& table, size_t extra) {
+template <typename Table>
+void Reserve(Table& table, size_t extra) {
   const size_t needed = table.size() + extra;
   if (needed <= table.capacity()) return;
   try {

@@ -120,13 +120,13 @@ void RightPress(Kelvane& app) {
 void DragSelectedNode(Kelvane& app, float X, float Y) {
   Model& m = app.model;
   const int32_t iSel = app.sel.iSel;
-  NodeRecord& node = m.Nodes[iSel];
+  NodeRef node = m.Nodes[iSel];
   node.X = SnappedPosition(app, X);
   node.Y = SnappedPosition(app, Y);
   const bool same = SameDown(app);
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
-    LinkRecord& l = m.Links[j];
+    LinkRef l = m.Links[j];
     if (l.Used && (l.N1 == iSel || l.N2 == iSel)) SetLinkLength(m, l, same);
   }
 }
@@ -181,7 +181,7 @@ void picS_MouseUp(Kelvane& app, int Button, int /*Shift*/, float X, float Y) {
 void picS_DblClick(Kelvane& app) {
   Selection& sel = app.sel;
   if (sel.iSelLink != -1 && InTable(app.model.Links, sel.iSelLink)) {
-    LinkRecord& l = app.model.Links[sel.iSelLink];
+    LinkRef l = app.model.Links[sel.iSelLink];
     l.Animator = !l.Animator;
     sel.iPhaseLink = l.Animator ? sel.iSelLink : -1;
     app.ui.StatusBar1.Panel(5) = "Link: " + IntText(sel.iSelLink) + (l.Animator ? "  (animated)" : "");

@@ -15,15 +15,15 @@ namespace {
 constexpr const char* kSelectNode = "You must first select a node!";
 
 // The copy lies one grid step right and down; the sums are formed in double.
-bool ShiftFits(const NodeRecord& n, float grid) {
+bool ShiftFits(ConstNodeRef n, float grid) {
   return FitsLong(n.X + static_cast<double>(grid)) && FitsLong(n.Y + static_cast<double>(grid));
 }
 
 // Appends the copy of node i; the room for it is reserved.
-void AppendCopy(std::vector<NodeRecord>& nodes, int32_t i, float grid) {
+void AppendCopy(NodeTable& nodes, int32_t i, float grid) {
   const int32_t x = ToLong(nodes[i].X + static_cast<double>(grid));
   const int32_t y = ToLong(nodes[i].Y + static_cast<double>(grid));
-  nodes.push_back(nodes[i]);
+  nodes.push_back(static_cast<NodeRecord>(nodes[i]));
   nodes.back().X = x;
   nodes.back().Y = y;
 }

@@ -6,10 +6,10 @@
 
 namespace kelvane {
 
-bool LinkLength(const Model& m, const LinkRecord& l, float& length) {
+bool LinkLength(const Model& m, ConstLinkRef l, float& length) {
   if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) return false;
-  const NodeRecord& a = m.Nodes[l.N1];
-  const NodeRecord& b = m.Nodes[l.N2];
+  ConstNodeRef a = m.Nodes[l.N1];
+  ConstNodeRef b = m.Nodes[l.N2];
   // The differences are exact in 64 bits, so far-apart nodes cannot overflow.
   const double dx = static_cast<double>(int64_t{a.X} - b.X);
   const double dy = static_cast<double>(int64_t{a.Y} - b.Y);
@@ -17,7 +17,7 @@ bool LinkLength(const Model& m, const LinkRecord& l, float& length) {
   return true;
 }
 
-void SetLinkLength(const Model& m, LinkRecord& l, bool rest) {
+void SetLinkLength(const Model& m, LinkRef l, bool rest) {
   float length;
   if (!LinkLength(m, l, length)) return;
   l.CurrentLength = length;

@@ -7,10 +7,10 @@
 namespace kelvane {
 
 // False, with `length` untouched, when an end names no node slot.
-bool LinkLength(const Model& m, const LinkRecord& l, float& length);
+bool LinkLength(const Model& m, ConstLinkRef l, float& length);
 
 // CurrentLength := the length, and RestLength too when `rest` is set. A link
 // whose end names no node slot keeps its lengths.
-void SetLinkLength(const Model& m, LinkRecord& l, bool rest);
+void SetLinkLength(const Model& m, LinkRef l, bool rest);
 
 }  // namespace kelvane

@@ -15,7 +15,7 @@ double Middle(const Kelvane& app, int32_t a, int32_t b) {
 }
 
 // A plain link from `end` to the new node with half the old link's lengths.
-LinkRecord Half(const Kelvane& app, const LinkRecord& old, int32_t end, int32_t M) {
+LinkRecord Half(const Kelvane& app, ConstLinkRef old, int32_t end, int32_t M) {
   LinkRecord l;
   l.Used = true;
   l.N1 = end;

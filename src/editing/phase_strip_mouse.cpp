@@ -16,9 +16,10 @@ constexpr int kRight = 2;
 
 // The strip's selected link, or null when iPhaseLink names no link slot
 // (none, or stale after a clear or a compaction).
-LinkRecord* PhaseLink(Kelvane& app) {
+std::optional<LinkRef> PhaseLink(Kelvane& app) {
   const int32_t i = app.sel.iPhaseLink;
-  return i != -1 && InTable(app.model.Links, i) ? &app.model.Links[i] : nullptr;
+  if (i != -1 && InTable(app.model.Links, i)) return app.model.Links[i];
+  return std::nullopt;
 }
 
 void RedrawBoth(Kelvane& app) {
@@ -76,7 +77,7 @@ void picPhase_MouseDown(Kelvane& app, int Button, int /*Shift*/, float X, float 
 }
 
 void picPhase_MouseMove(Kelvane& app, int /*Button*/, int /*Shift*/, float X, float Y) {
-  LinkRecord* dragged = app.run.DraggingPhase ? PhaseLink(app) : nullptr;
+  const std::optional<LinkRef> dragged = app.run.DraggingPhase ? PhaseLink(app) : std::nullopt;
   if (dragged) {
     // A strip too narrow for the scale leaves the angle as it was.
     if (const std::optional<float> angle = SnapToPhaseGrid(app, X)) dragged->Angle = *angle;
@@ -95,7 +96,7 @@ void picPhase_MouseUp(Kelvane& app, int /*Button*/, int /*Shift*/, float /*X*/, 
 }
 
 void picPhase_DblClick(Kelvane& app) {
-  LinkRecord* link = PhaseLink(app);
+  const std::optional<LinkRef> link = PhaseLink(app);
   if (!link) return;
   link->Animator = false;
   app.sel.iPhaseLink = -1;

@@ -49,7 +49,7 @@ bool RingPositions(const Kelvane& app, int32_t iCentre, int32_t n, int32_t r, st
   const bool snap = app.ui.Toolbar1.Down("snap");  // looked up once, not per coordinate
   out.reserve(n);
   for (int32_t k = 0; k < n; ++k) {
-    const NodeRecord& centre = app.model.Nodes[iCentre];
+    ConstNodeRef centre = app.model.Nodes[iCentre];
     const double t = static_cast<double>(step) * k;
     const double x = SnapToGrid(sng(centre.X + r * std::sin(t)), grid, snap);
     const double y = SnapToGrid(sng(centre.Y + r * std::cos(t)), grid, snap);

@@ -1,5 +1,7 @@
 #include "editing/sprite_browser.h"
 
+#include <optional>
+
 #include "app/kelvane.h"
 #include "numbers/rounding.h"
 
@@ -10,9 +12,10 @@ namespace {
 constexpr int kLeft = 1;
 
 // The selected node, or null when iSel names no node slot.
-NodeRecord* SelectedNode(Kelvane& app) {
+std::optional<NodeRef> SelectedNode(Kelvane& app) {
   const int32_t i = app.sel.iSel;
-  return i != -1 && InTable(app.model.Nodes, i) ? &app.model.Nodes[i] : nullptr;
+  if (i != -1 && InTable(app.model.Nodes, i)) return app.model.Nodes[i];
+  return std::nullopt;
 }
 
 bool InList(const ListBox& list, int index) { return index >= 0 && index < list.ListCount(); }
@@ -46,7 +49,7 @@ void imgSprite_MouseUp(Kelvane& app, int Index, int Button, int /*Shift*/, float
 
 void lstSprites_Click(Kelvane& app) {
   const ListBox& list = app.ui.lstSprites;
-  NodeRecord* node = SelectedNode(app);
+  const std::optional<NodeRef> node = SelectedNode(app);
   // An index set from code may name no entry; it gives no sprite.
   if (!node || !InList(list, list.ListIndex)) return;
   node->Sprite = list.Items[list.ListIndex];  // the text of a drop-down list is its entry

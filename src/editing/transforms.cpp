@@ -30,10 +30,10 @@ Frame BeginTransform(Kelvane& app) {
   f.maxX = 0;
   f.minY = app.ui.picS.Height;
   f.maxY = 0;
-  const std::vector<NodeRecord>& nodes = app.model.Nodes;
+  const NodeTable& nodes = app.model.Nodes;
   const int32_t ub = UBound(nodes);
   for (int32_t i = 1; i <= ub; ++i) {
-    const NodeRecord& n = nodes[i];
+    ConstNodeRef n = nodes[i];
     if (!n.Used || (f.object && !n.Res3)) continue;
     const float x = static_cast<float>(n.X), y = static_cast<float>(n.Y);
     if (f.minX > x) f.minX = x;
@@ -49,10 +49,10 @@ Frame BeginTransform(Kelvane& app) {
 // Whole model: every node slot, used or not. Object: every used, marked node.
 template <typename Move>
 void MoveNodes(Kelvane& app, const Frame& f, Move move) {
-  std::vector<NodeRecord>& nodes = app.model.Nodes;
+  NodeTable& nodes = app.model.Nodes;
   const int32_t ub = UBound(nodes);
   for (int32_t i = 1; i <= ub; ++i) {
-    NodeRecord& n = nodes[i];
+    NodeRef n = nodes[i];
     if (f.object && !(n.Used && n.Res3)) continue;
     move(n);
   }
@@ -63,7 +63,7 @@ void RestLinks(Kelvane& app, const Frame& f) {
   Model& m = app.model;
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
-    LinkRecord& l = m.Links[j];
+    LinkRef l = m.Links[j];
     if (f.object && !l.Res3) continue;
     SetLinkLength(m, l, true);
   }
@@ -72,7 +72,7 @@ void RestLinks(Kelvane& app, const Frame& f) {
 // Scales every distance from the centre by `factor`.
 void Scale(Kelvane& app, double factor) {
   const Frame f = BeginTransform(app);
-  MoveNodes(app, f, [&](NodeRecord& n) {
+  MoveNodes(app, f, [&](NodeRef n) {
     n.X = ToLong(n.X + (n.X - static_cast<double>(f.cx)) * factor);
     n.Y = ToLong(n.Y + (n.Y - static_cast<double>(f.cy)) * factor);
   });
@@ -89,7 +89,7 @@ void RotateAnimation(Kelvane& app) {
   const Frame f = BeginTransform(app);
   const float a = sng(0.087266);
   const double c = std::cos(static_cast<double>(a)), s = std::sin(static_cast<double>(a));
-  MoveNodes(app, f, [&](NodeRecord& n) {
+  MoveNodes(app, f, [&](NodeRef n) {
     const float x = static_cast<float>(n.X), y = static_cast<float>(n.Y);
     const double dx = static_cast<double>(x) - f.cx, dy = static_cast<double>(y) - f.cy;
     n.X = ToLong(f.cx + c * dx - s * dy);
@@ -100,7 +100,7 @@ void RotateAnimation(Kelvane& app) {
 
 void CenterAnimation(Kelvane& app) {
   const Frame f = BeginTransform(app);
-  MoveNodes(app, f, [&](NodeRecord& n) {
+  MoveNodes(app, f, [&](NodeRef n) {
     const double W = app.ui.picS.Width, H = app.ui.picS.Height;
     const float x = sng(n.X + (W - f.maxX - f.minX) / 2);
     const float y = sng(n.Y + (H - f.maxY - f.minY) / 2);

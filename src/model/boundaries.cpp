@@ -15,7 +15,7 @@ __extension__ typedef __int128 Wide;
 
 // Turns a node back from a wall: horizontal motion and rotation reverse,
 // vertical motion loses the friction share.
-void Reflect(NodeRecord& n, float friction) {
+void Reflect(NodeRef n, float friction) {
   n.Vx = -n.Vx;
   n.Vy = sng((1.0 - friction) * n.Vy);
   n.Rotate = -n.Rotate;
@@ -47,7 +47,7 @@ void WallContacts::Prepare(const Model& m, const BoundaryRules& r) {
   ready_ = true;
   bool same = piecesNodes_ == m.Nodes.size() && piecesFrom_.size() == m.Links.size();
   for (size_t j = 0; same && j < m.Links.size(); ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     same = piecesFrom_[j] == Ends{l.N1, l.N2, l.Used};
   }
   if (!same) {
@@ -72,7 +72,7 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
   touched = true;
   if (r.reverseModel) {
     m.Nodes[i].X = WallLine(r, left);
-    for (NodeRecord& n : m.Nodes)
+    for (NodeRef n : m.Nodes)
       if (n.Used) Reflect(n, r.friction);
     return;
   }
@@ -88,7 +88,7 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
   // The list may still hold nodes that an earlier contact of this step put
   // on a wall line inside the contact line; each node's own position decides.
   for (int32_t k : at_[side]) {
-    NodeRecord& n = m.Nodes[k];
+    NodeRef n = m.Nodes[k];
     if (!n.Used || !AtWall(r, n.X, side) || pieces_.Find(k) != lastPiece_) continue;
     n.X = line;
     Reflect(n, r.friction);
@@ -102,7 +102,7 @@ void WallContacts::FinishMarks(Model& m) {
   SetObjectMarks(m, [&](int32_t n) { return inLast_[n] != 0; });
 }
 
-void BarrierSet::Add(const Model& m, const LinkRecord& l, int32_t radius) {
+void BarrierSet::Add(const Model& m, ConstLinkRef l, int32_t radius) {
   if (!reports) return;
   if (l.CurrentLength < 1) {
     reports = false;
@@ -113,8 +113,8 @@ void BarrierSet::Add(const Model& m, const LinkRecord& l, int32_t radius) {
   b.n1 = l.N1;
   b.n2 = l.N2;
   b.length = l.CurrentLength;
-  const NodeRecord& e1 = m.Nodes[l.N1];
-  const NodeRecord& e2 = m.Nodes[l.N2];
+  ConstNodeRef e1 = m.Nodes[l.N1];
+  ConstNodeRef e2 = m.Nodes[l.N2];
   b.x1 = e1.X;
   b.y1 = e1.Y;
   b.x2 = e2.X;

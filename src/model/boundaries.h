@@ -65,7 +65,7 @@ class WallContacts {
 // Floor, ceiling and walls for node i, in this order. Inline: it runs for
 // every free node of every step.
 inline void ApplyEdges(Model& m, int32_t& iSel, const BoundaryRules& r, WallContacts& walls, int32_t i) {
-  NodeRecord& n = m.Nodes[i];
+  NodeRef n = m.Nodes[i];
   if (n.Y >= r.floorLine) {
     n.Y = ToLong(r.floorLine);
     n.Vy = sng(-static_cast<double>(r.bounce) * n.Vy);
@@ -116,7 +116,7 @@ struct BarrierSet {
   std::vector<int32_t> bandBarriers;
 
   // Takes the next used barrier link, in index order.
-  void Add(const Model& m, const LinkRecord& l, int32_t radius);
+  void Add(const Model& m, ConstLinkRef l, int32_t radius);
   // Cuts the box into bands, once every barrier is in.
   void MakeBands();
 };

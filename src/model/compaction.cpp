@@ -23,24 +23,24 @@ struct Packed {
 // `placed` each record's old and new index. The tail is left for the caller
 // to cut off. The used slots are counted as the pass reads them: a count of
 // its own would read the whole table a second time.
-template <typename T, typename Placed>
-Packed Pack(std::vector<T>& table, Placed placed) {
+template <typename Table, typename Placed>
+Packed Pack(Table& table, Placed placed) {
   Packed p;
   for (size_t i = 1; i < table.size(); ++i) {
     p.used += table[i].Used;
     if (!table[i].Used) continue;
     const int32_t c = ++p.records;
-    if (static_cast<size_t>(c) != i) table[c] = std::move(table[i]);
+    if (static_cast<size_t>(c) != i) table.Move(i, c);
     placed(table[c], static_cast<int32_t>(i), c);
   }
   return p;
 }
 
 // Cuts the table after its packed records; slot 0 becomes a fresh record.
-template <typename T>
-void Cut(std::vector<T>& table, int32_t packed) {
+template <typename Table>
+void Cut(Table& table, int32_t packed) {
   table.resize(static_cast<size_t>(packed) + 1);
-  table[0] = T{};
+  table[0] = typename Table::Record{};
 }
 
 // The new index of a node index held elsewhere; `none` when it named no node.
@@ -54,7 +54,7 @@ int32_t Renumbered(const Renumbering& renumber, int32_t index, int32_t none) {
 int32_t NewEnd(const Renumbering& nodes, int32_t end) { return InTable(nodes, end) ? nodes[end] : 0; }
 
 void RenumberNodeIndexes(Kelvane& app, const Renumbering& nodes) {
-  for (NodeRecord& n : app.model.Nodes)
+  for (NodeRef n : app.model.Nodes)
     if (n.Res1 > 0) n.Res1 = Renumbered(nodes, n.Res1, 0);  // a lost trigger is found again by the redraw
   Selection& sel = app.sel;
   sel.iSel = Renumbered(nodes, sel.iSel, -1);
@@ -95,10 +95,10 @@ void mnuCompact_Click(Kelvane& app) {
   const int32_t oldLinks = UBound(m.Links);
 
   Renumbering nodeIndex(m.Nodes.size(), 0);
-  const Packed nodes = Pack(m.Nodes, [&](NodeRecord&, int32_t i, int32_t c) { nodeIndex[i] = c; });
+  const Packed nodes = Pack(m.Nodes, [&](NodeRef, int32_t i, int32_t c) { nodeIndex[i] = c; });
   CheckCount(app, nodes, "Compact node error");
   LinkIndexes linkIndexes(app.sel);
-  const Packed links = Pack(m.Links, [&](LinkRecord& l, int32_t j, int32_t c) {
+  const Packed links = Pack(m.Links, [&](LinkRef l, int32_t j, int32_t c) {
     l.N1 = NewEnd(nodeIndex, l.N1);
     l.N2 = NewEnd(nodeIndex, l.N2);
     linkIndexes.Placed(j, c);

@@ -36,7 +36,7 @@ Burst AddBurst(Kelvane& app, Centre c, bool ring) {
   random.Randomize();
   Burst b;
   b.n = static_cast<int32_t>(std::floor(51 * random.Rnd() + 10));
-  std::vector<NodeRecord>& nodes = app.model.Nodes;
+  NodeTable& nodes = app.model.Nodes;
   nodes.reserve(nodes.size() + static_cast<size_t>(b.n));
   const float step = sng(6.283 / b.n);
   for (int32_t j = 0; j < b.n; ++j) {
@@ -66,7 +66,7 @@ void timerFireWorks_Timer(Kelvane& app) {
   const int32_t tick = ++app.run.FireworksTick;
   // Before this tick's bursts, so that their nodes keep moving outward.
   if (tick % 3 == 0)
-    for (NodeRecord& n : app.model.Nodes) n.Vx = -n.Vx;
+    for (NodeRef n : app.model.Nodes) n.Vx = -n.Vx;
   Burst last;
   if (tick % 5 == 0) last = AddBurst(app, c, true);
   if (tick % 2 != 0) last = AddBurst(app, c, false);

@@ -35,7 +35,7 @@ float GetVectorAngle(float Vx, float Vy) {
 
 int32_t GetTriggerNode(const Model& m, int32_t iSel) {
   for (size_t j = 1; j < m.Links.size(); ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     if (!l.Used) continue;
     if (l.N1 == iSel) return l.N2;
     if (l.N2 == iSel) return l.N1;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/records.h"
+#include "model/node_table.h"
 
 namespace kelvane {
 
@@ -25,7 +25,7 @@ struct NodeMotion {
 // Lanes of the chosen SIMD target; 0 with the scalar loops.
 size_t MotionLanes();
 
-// For the MotionLanes() nodes from `first` on, as their records stand now.
-void MoveAhead(const NodeRecord* first, const MotionInputs& in, NodeMotion& out);
+// For the MotionLanes() nodes from slot `first` on, as they stand now.
+void MoveAhead(const NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out);
 
 }  // namespace kelvane

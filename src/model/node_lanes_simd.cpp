@@ -17,26 +17,13 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 size_t Lanes() { return hn::Lanes(hn::ScalableTag<double>()); }
 
-void Ahead(const NodeRecord* p, const MotionInputs& in, NodeMotion& out) {
+void Ahead(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotion& out) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
-  const size_t lanes = hn::Lanes(dd);
-  HWY_ALIGN int32_t X[NodeMotion::kMax], Y[NodeMotion::kMax];
-  HWY_ALIGN float Vx[NodeMotion::kMax], Vy[NodeMotion::kMax], Fx[NodeMotion::kMax], Fy[NodeMotion::kMax],
-      M[NodeMotion::kMax];
-  for (size_t e = 0; e < lanes; ++e) {
-    X[e] = p[e].X;
-    Y[e] = p[e].Y;
-    Vx[e] = p[e].Vx;
-    Vy[e] = p[e].Vy;
-    Fx[e] = p[e].Fx;
-    Fy[e] = p[e].Fy;
-    M[e] = p[e].Mass;
-  }
-  auto wide = [&](const float* v) { return hn::PromoteTo(dd, hn::Load(df, v)); };
-  const auto vx0 = wide(Vx), vy0 = wide(Vy), mass = wide(M);
-  auto fx = wide(Fx), fy = wide(Fy);
+  auto wide = [&](const std::vector<float>& v) { return hn::PromoteTo(dd, hn::LoadU(df, v.data() + first)); };
+  const auto vx0 = wide(c.Vx), vy0 = wide(c.Vy), mass = wide(c.Mass);
+  auto fx = wide(c.Fx), fy = wide(c.Fy);
   if (in.viscosity != 0 || in.wind != 0) {
     const auto viscosity = hn::Set(dd, in.viscosity), ten = hn::Set(dd, 10.0);
     const auto wind = hn::Set(dd, static_cast<double>(in.wind) * 1000.0);
@@ -53,9 +40,9 @@ void Ahead(const NodeRecord* p, const MotionInputs& in, NodeMotion& out) {
   const auto vx = hn::DemoteTo(df, hn::Add(vx0, hn::Mul(ax, dt)));
   const auto vy = hn::DemoteTo(df, hn::Add(vy0, hn::Mul(hn::Add(ay, hn::Set(dd, in.g)), dt)));
   const auto dt2 = hn::Set(dd, static_cast<double>(in.dt) * in.dt), half = hn::Set(dd, 0.5);
-  const auto x = hn::Add(hn::Add(hn::PromoteTo(dd, hn::Load(di, X)), hn::Mul(dt, hn::PromoteTo(dd, vx))),
+  const auto x = hn::Add(hn::Add(hn::PromoteTo(dd, hn::LoadU(di, c.X.data() + first)), hn::Mul(dt, hn::PromoteTo(dd, vx))),
                          hn::Mul(dt2, hn::Mul(ax, half)));
-  const auto y = hn::Add(hn::Add(hn::PromoteTo(dd, hn::Load(di, Y)), hn::Mul(dt, hn::PromoteTo(dd, vy))),
+  const auto y = hn::Add(hn::Add(hn::PromoteTo(dd, hn::LoadU(di, c.Y.data() + first)), hn::Mul(dt, hn::PromoteTo(dd, vy))),
                          hn::Mul(dt2, hn::Mul(ay, half)));
   // The cases the plain loop treats apart, and positions it saturates.
   const auto inf = hn::Set(dd, std::numeric_limits<double>::infinity());
@@ -87,8 +74,8 @@ size_t MotionLanes() {
   return target != nullptr ? (*HWY_DISPATCH_TABLE(Lanes)[target->GetIndex()])() : 0;
 }
 
-void MoveAhead(const NodeRecord* first, const MotionInputs& in, NodeMotion& out) {
-  (*HWY_DISPATCH_TABLE(Ahead)[StepTarget()->GetIndex()])(first, in, out);
+void MoveAhead(const NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out) {
+  (*HWY_DISPATCH_TABLE(Ahead)[StepTarget()->GetIndex()])(nodes, first, in, out);
 }
 
 }  // namespace kelvane

@@ -25,7 +25,7 @@ class Attractors {
   bool empty() const { return list_.empty(); }
 
   // The pull of every other used attracting node on node i.
-  void Pull(NodeRecord& n, int32_t i) const {
+  void Pull(NodeRef n, int32_t i) const {
     for (const Entry& a : list_) {
       if (a.slot == i || !a.used) continue;
       const float ddx = DiffF(n.X, a.x);
@@ -59,7 +59,7 @@ class Attractors {
   size_t next_ = 0;
 
   static void Read(const Model& m, Entry& a) {
-    const NodeRecord& n = m.Nodes[a.slot];
+    ConstNodeRef n = m.Nodes[a.slot];
     a.x = n.X;
     a.y = n.Y;
     a.used = n.Used;
@@ -69,7 +69,7 @@ class Attractors {
 // Velocity and position from the collected force. A node without a usable
 // mass (0 or not a number) is not accelerated; a node whose velocity is no
 // longer a finite number stops where it is.
-void Integrate(NodeRecord& n, float dt, float g) {
+void Integrate(NodeRef n, float dt, float g) {
   const bool massless = !(n.Mass != 0) || std::isnan(n.Mass);
   // Dividing by a mass of 1 changes nothing, and most nodes have it.
   const bool unit = n.Mass == 1;
@@ -93,7 +93,7 @@ void Integrate(NodeRecord& n, float dt, float g) {
 }
 
 // Viscosity and wind, then the integration.
-void Move(NodeRecord& n, const StepOptions& o) {
+void Move(NodeRef n, const StepOptions& o) {
   // Without viscosity and wind these terms are zero. (A velocity that is not
   // a finite number stops the node below either way.)
   if (o.viscosity != 0 || o.wind != 0) {
@@ -113,6 +113,7 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   walls.Reset();
   Attractors attractors(m, attracting);
   const int32_t ub = UBound(m.Nodes);
+  NodeColumns& cols = m.Nodes.columns();
   // The last node the barrier test will see: used and free now, it stays so
   // until its own turn.
   int32_t lastTested = 0;
@@ -131,10 +132,10 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
 
   // The turn of the free node i.
   auto turn = [&](int32_t i) {
-    NodeRecord& n = m.Nodes[i];
+    NodeRef n = m.Nodes[i];
     if (!attractors.empty()) attractors.Pull(n, i);
     if (lanes != 0 && i >= aheadEnd && ub - i + 1 >= lanes) {
-      MoveAhead(&n, motion, ahead);
+      MoveAhead(cols, i, motion, ahead);
       aheadFirst = i;
       aheadEnd = i + lanes;
     }
@@ -178,30 +179,37 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   const bool runs = lanes != 0 && !rules.walls && !o.barriers && !o.plotPath;
   for (int32_t i = 1; i <= ub;) {
     if (runs && ub - i + 1 >= lanes) {
-      MoveAhead(&m.Nodes[i], motion, ahead);
+      MoveAhead(cols, i, motion, ahead);
       aheadFirst = i;
       aheadEnd = i + lanes;
+      const Flag* used = cols.Used.data();
+      const Flag* locked = cols.Locked.data();
+      int32_t* x = cols.X.data();
+      int32_t* y = cols.Y.data();
+      float* vx = cols.Vx.data();
+      float* vy = cols.Vy.data();
+      float* fx = cols.Fx.data();
+      float* fy = cols.Fy.data();
       for (int32_t e = 0; e < lanes; ++e, ++i) {
-        NodeRecord& n = m.Nodes[i];
-        if (!n.Used) continue;
-        if (o.recolour) n.color = GetRandomColor(*o.recolour);
+        if (!used[i].value) continue;
+        if (o.recolour) cols.rest[i].color = GetRandomColor(*o.recolour);
         // A locked node keeps collecting the link forces until it is unlocked.
-        if (n.Locked) continue;
+        if (locked[i].value) continue;
         if (ahead.plain[e] && static_cast<double>(ahead.y[e]) < rules.floorLine &&
             (!rules.ceiling || ahead.y[e] > rules.radius)) {
-          n.Vx = ahead.vx[e];
-          n.Vy = ahead.vy[e];
-          n.X = ahead.x[e];
-          n.Y = ahead.y[e];
-          n.Fx = 0;
-          n.Fy = 0;
+          vx[i] = ahead.vx[e];
+          vy[i] = ahead.vy[e];
+          x[i] = ahead.x[e];
+          y[i] = ahead.y[e];
+          fx[i] = 0;
+          fy[i] = 0;
         } else {
           turn(i);
         }
       }
       continue;
     }
-    NodeRecord& n = m.Nodes[i];
+    NodeRef n = m.Nodes[i];
     if (n.Used) {
       if (o.recolour) n.color = GetRandomColor(*o.recolour);
       if (!n.Locked) turn(i);

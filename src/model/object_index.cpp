@@ -13,7 +13,7 @@ ObjectIndex::ObjectIndex(const Model& m) {
   ends.reserve(m.Links.size());
   auto valid = [&](int32_t n) { return n >= 0 && n < nodeCount; };
   for (size_t j = 1; j < m.Links.size(); ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     if (!l.Used || !valid(l.N1) || !valid(l.N2)) continue;
     ends.emplace_back(l.N1, l.N2);
     ++offsets_[l.N1 + 1];
@@ -54,7 +54,7 @@ void PieceFinder::Build(const Model& m) {
   size_.assign(nodeCount, 1);
   for (int32_t i = 0; i < nodeCount; ++i) parent_[i] = i;
   for (size_t j = 1; j < m.Links.size(); ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     // Slot 0 is never a node and joins nothing, like an end outside the table.
     if (!l.Used || l.N1 <= 0 || l.N2 <= 0 || l.N1 >= nodeCount || l.N2 >= nodeCount) continue;
     int32_t a = Find(l.N1), b = Find(l.N2);

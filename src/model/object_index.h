@@ -70,7 +70,7 @@ MarkedCount SetObjectMarks(Model& m, InObject inObject) {
     count.nodes += m.Nodes[i].Res3;
   }
   for (size_t j = 1; j < m.Links.size(); ++j) {
-    LinkRecord& l = m.Links[j];
+    LinkRef l = m.Links[j];
     l.Res3 = l.Used && ((l.N1 >= 0 && l.N1 < nodeCount && inObject(l.N1)) ||
                         (l.N2 >= 0 && l.N2 < nodeCount && inObject(l.N2)));
     count.links += l.Res3;

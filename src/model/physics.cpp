@@ -17,7 +17,7 @@ namespace kelvane {
 
 void ApplyInitialVelocities(Model& m, bool directional) {
   for (size_t i = 1; i < m.Nodes.size(); ++i) {
-    NodeRecord& n = m.Nodes[i];
+    NodeRef n = m.Nodes[i];
     if (!n.Used) continue;
     if (!directional) {
       n.Vx = sng(n.Vxo * 1000.0);
@@ -64,7 +64,7 @@ struct NodeSurvey {
 NodeSurvey SurveyNodes(const Model& m) {
   NodeSurvey survey;
   for (size_t k = 0; k < m.Nodes.size(); ++k) {
-    const NodeRecord& n = m.Nodes[k];
+    ConstNodeRef n = m.Nodes[k];
     survey.anyRotation |= n.Rotate != 0;
     if (k > 0 && n.Gravity != 0) survey.attracting.push_back(static_cast<int32_t>(k));
   }
@@ -75,10 +75,10 @@ NodeSurvey SurveyNodes(const Model& m) {
 void RotationForces(Model& m, float K) {
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
-    const LinkRecord& l = m.Links[j];
+    ConstLinkRef l = m.Links[j];
     if (!l.Used || !NodeExists(m, l.N1) || !NodeExists(m, l.N2)) continue;
-    NodeRecord& a = m.Nodes[l.N1];
-    NodeRecord& b = m.Nodes[l.N2];
+    NodeRef a = m.Nodes[l.N1];
+    NodeRef b = m.Nodes[l.N2];
     const double R1 = a.Rotate, R2 = b.Rotate;
     // With no rotation at either end every term is zero and adds nothing.
     if (R1 == 0 && R2 == 0) continue;

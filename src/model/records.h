@@ -1,8 +1,8 @@
 #pragma once
-// The two record types of the model. Field names are those of the project
-// file; their order there is given by the file format. In memory the fields
-// the physics step touches on every node come first, so that a step reads
-// as little memory as possible.
+// The two record types of the model: the value of one node or link, for
+// copies, the project files and the tests. Field names are those of the
+// project file; their order there is given by the file format. The model's
+// tables hold the same fields by column (node_table.h, link_table.h).
 #include <cstdint>
 #include <string>
 

@@ -17,8 +17,8 @@ void NoSelections(Selection& sel) {
 namespace {
 
 // Moves `index` to the next used slot after it, wrapping round to the lowest.
-template <typename T>
-void StepToNextUsed(const std::vector<T>& table, int32_t& index) {
+template <typename Table>
+void StepToNextUsed(const Table& table, int32_t& index) {
   const int32_t ub = UBound(table);
   bool any = false;
   for (int32_t i = 1; i <= ub && !any; ++i) any = table[i].Used;

@@ -29,11 +29,11 @@ int32_t HandOn(const Model& m, int32_t shooter) {
 // The ball leaves along the line from the trigger through the shooter at ten
 // times their distance per second; without a trigger (or with one that names
 // no slot) at the default velocity and direction.
-void Aim(const Kelvane& app, const NodeRecord& s, NodeRecord& ball) {
+void Aim(const Kelvane& app, ConstNodeRef s, NodeRef ball) {
   float a = app.world.ShooterDirection;
   float v = app.world.ShooterVelocity;
   if (s.Res1 >= 1 && InTable(app.model.Nodes, s.Res1)) {
-    const NodeRecord& t = app.model.Nodes[s.Res1];
+    ConstNodeRef t = app.model.Nodes[s.Res1];
     // Far-apart nodes: dx * dx alone can pass 32 bits.
     const double dx = static_cast<double>(s.X) - t.X;
     const double dy = static_cast<double>(s.Y) - t.Y;
@@ -58,7 +58,7 @@ void mnuFire_Click(Kelvane& app) {
   app.run.LastShooter = iSel;
   iSel = HandOn(m, iSel);
 
-  const NodeRecord& s = m.Nodes[iSel];
+  ConstNodeRef s = m.Nodes[iSel];
   NodeRecord ball = NewNode(app, s.X, s.Y);
   Aim(app, s, ball);
   m.Nodes.push_back(std::move(ball));

@@ -6,15 +6,15 @@ BarrierRange SpringForcesScalar(Model& m, const SpringInputs& in) {
   BarrierRange barriers;
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
-    LinkRecord& l = m.Links[j];
+    LinkRef l = m.Links[j];
     if (!l.Used) continue;
     if (l.Barrier) {
       if (barriers.first == 0) barriers.first = j;
       barriers.last = j;
     }
     if (!InTable(m.Nodes, l.N1) || !InTable(m.Nodes, l.N2)) continue;
-    NodeRecord& a = m.Nodes[l.N1];
-    NodeRecord& b = m.Nodes[l.N2];
+    NodeRef a = m.Nodes[l.N1];
+    NodeRef b = m.Nodes[l.N2];
     const float ddx = DiffF(a.X, b.X);
     const float ddy = DiffF(a.Y, b.Y);
     const float L = sng(std::sqrt(static_cast<double>(ddx) * ddx + static_cast<double>(ddy) * ddy));

@@ -32,7 +32,7 @@ BarrierRange SpringForces(Model& m, const SpringInputs& in);
 BarrierRange SpringForcesScalar(Model& m, const SpringInputs& in);
 
 // The factor that swings an animator's rest length.
-inline float SwingFactor(const LinkRecord& l, const SpringInputs& in) {
+inline float SwingFactor(ConstLinkRef l, const SpringInputs& in) {
   if (l.Animator && in.animate && sng(l.Angle * kDegree) < in.swing)
     return sng(l.Force * std::sin(in.phase - l.Angle * kDegree) + 1.0);
   return 1.0f;

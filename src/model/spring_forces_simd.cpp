@@ -23,30 +23,43 @@ namespace HWY_NAMESPACE {
 // Links go in groups of two vectors, whose arithmetic runs side by side.
 constexpr size_t kVectors = 2;
 constexpr size_t kMaxLanes = kVectors * HWY_MAX_BYTES / sizeof(double);
-
-static_assert(offsetof(LinkRecord, Used) == 0 && offsetof(LinkRecord, Animator) == 1 &&
-              offsetof(LinkRecord, Barrier) == 2);
+static_assert(sizeof(Flag) == 1 && sizeof(bool) == 1);
 
 BarrierRange SpringPass(Model& m, const SpringInputs& in) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
-  const size_t lanes = hn::Lanes(dd), group = kVectors * lanes;
-  // One group of links: what the lanes read, and what they give.
-  // (Gathering the ends' positions in lanes straight from the records is
-  // slower than reading them one by one.)
+  const size_t lanes = hn::Lanes(dd), group = kVectors * lanes;  // a multiple of 4
+  // One group of links: the ends' positions the lanes read, what they give,
+  // and for a group gathered from here and there its links' values.
+  // (Gathering the ends' positions in lanes is slower than reading them one
+  // by one.)
   HWY_ALIGN int32_t x1[kMaxLanes], y1[kMaxLanes], x2[kMaxLanes], y2[kMaxLanes];
   HWY_ALIGN float swing[kMaxLanes], rest[kMaxLanes], k[kMaxLanes];
   HWY_ALIGN float length[kMaxLanes], tx[kMaxLanes], ty[kMaxLanes];
   int32_t slot[kMaxLanes], n1[kMaxLanes], n2[kMaxLanes];
   bool swung = false;  // whether swing holds the group's factors; else all are 1
-  NodeRecord* nodes = m.Nodes.data();
-  LinkRecord* links = m.Links.data();
+  NodeColumns& nodes = m.Nodes.columns();
+  const int32_t* X = nodes.X.data();
+  const int32_t* Y = nodes.Y.data();
+  float* Fx = nodes.Fx.data();
+  float* Fy = nodes.Fy.data();
+  LinkColumns& links = m.Links.columns();
+  const Flag* used = links.Used.data();
+  const Flag* animator = links.Animator.data();
+  const Flag* barrier = links.Barrier.data();
+  const int32_t* N1 = links.N1.data();
+  const int32_t* N2 = links.N2.data();
+  const float* Rest = links.RestLength.data();
+  const float* K = links.k.data();
+  float* Length = links.CurrentLength.data();
   // Slots as unsigned: a negative one is then beyond every table.
   const uint32_t slots = static_cast<uint32_t>(std::min<size_t>(m.Nodes.size(), 1u + INT32_MAX));
 
-  // The lanes' arithmetic, then the forces added in link order.
-  auto apply = [&](size_t count) {
+  // The lanes' arithmetic on the group's rest lengths and k's, giving its
+  // lengths, then the forces added in link order.
+  auto apply = [&](const float* restOf, const float* kOf, float* lengthOf, const int32_t* a, const int32_t* b,
+                   size_t count) {
     // The difference of two 32-bit positions is exact in double.
     auto diff = [&](const int32_t* u, const int32_t* v) {
       return hn::DemoteTo(df, hn::Sub(hn::PromoteTo(dd, hn::Load(di, u)), hn::PromoteTo(dd, hn::Load(di, v))));
@@ -54,87 +67,87 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
     for (size_t v = 0; v < group; v += lanes) {
       hn::Vec<decltype(df)> L, sx, sy;
       SpringLanes(dd, diff(x1 + v, x2 + v), diff(y1 + v, y2 + v), swung ? hn::Load(df, swing + v) : hn::Set(df, 1.0f),
-                  hn::Load(df, rest + v), hn::Load(df, k + v), in.allowZero, L, sx, sy);
-      hn::Store(L, df, length + v);
+                  hn::LoadU(df, restOf + v), hn::LoadU(df, kOf + v), in.allowZero, L, sx, sy);
+      hn::StoreU(L, df, lengthOf + v);
       hn::Store(sx, df, tx + v);
       hn::Store(sy, df, ty + v);
     }
     for (size_t e = 0; e < count; ++e) {
-      links[slot[e]].CurrentLength = length[e];
-      NodeRecord& a = nodes[n1[e]];
-      NodeRecord& b = nodes[n2[e]];
-      a.Fx = a.Fx + tx[e];
-      b.Fx = b.Fx - tx[e];
-      a.Fy = a.Fy + ty[e];
-      b.Fy = b.Fy - ty[e];
+      Fx[a[e]] = Fx[a[e]] + tx[e];
+      Fx[b[e]] = Fx[b[e]] - tx[e];
+      Fy[a[e]] = Fy[a[e]] + ty[e];
+      Fy[b[e]] = Fy[b[e]] - ty[e];
     }
     swung = false;
   };
 
-  // A used link that is no barrier and does not swing (the flags read at
-  // once) needs no look at its other fields.
-  const uint32_t plainFlags = in.animate ? 0x00FFFFFFu : 0x00FF00FFu;
-  auto plainLink = [&](const LinkRecord& l) {
-    uint32_t flags;
-    std::memcpy(&flags, &l, sizeof flags);
-    return (flags & plainFlags) == 1u;
+  // A used link that is no barrier and does not swing needs no look at its
+  // other fields.
+  auto plainLink = [&](int32_t j) {
+    return used[j].value && !barrier[j].value && !(in.animate && animator[j].value);
+  };
+  auto endsInTable = [&](int32_t j) {
+    return static_cast<uint32_t>(N1[j]) < slots && static_cast<uint32_t>(N2[j]) < slots;
+  };
+  // The ends' positions of link j into lane e.
+  auto positions = [&](int32_t j, size_t e) {
+    x1[e] = X[N1[j]];
+    y1[e] = Y[N1[j]];
+    x2[e] = X[N2[j]];
+    y2[e] = Y[N2[j]];
+  };
+  // Whether the n links from j on are all plain, their ends in the table:
+  // the flags four at a time (a bool is 0 or 1), the ends without a branch.
+  const bool animate = in.animate;
+  auto PlainGroup = [&](int32_t j, size_t n) {
+    uint32_t bad = 0;
+    for (size_t e = 0; e < n; e += 4) {
+      uint32_t u, b, a;
+      std::memcpy(&u, used + j + e, 4);
+      std::memcpy(&b, barrier + j + e, 4);
+      std::memcpy(&a, animator + j + e, 4);
+      bad |= (u ^ 0x01010101u) | b | (animate ? a : 0u);
+    }
+    for (size_t e = 0; e < n; ++e)
+      bad |= static_cast<uint32_t>(static_cast<uint32_t>(N1[j + e]) >= slots) |
+             static_cast<uint32_t>(static_cast<uint32_t>(N2[j + e]) >= slots);
+    return bad == 0;
   };
   BarrierRange barriers;
   size_t count = 0;
-  // Link j's slot, ends and end positions into lane `count`.
-  auto Take = [&](const LinkRecord& l, int32_t j) {
-    const NodeRecord& a = nodes[l.N1];
-    const NodeRecord& b = nodes[l.N2];
-    slot[count] = j;
-    n1[count] = l.N1;
-    n2[count] = l.N2;
-    x1[count] = a.X;
-    y1[count] = a.Y;
-    x2[count] = b.X;
-    y2[count] = b.Y;
-  };
   const int32_t ub = UBound(m.Links);
   for (int32_t j = 1; j <= ub; ++j) {
-    // A group's worth of plain springs in a row, their ends in the table,
-    // is read without the bookkeeping of each link; a run that breaks off
-    // starts the group, and the link that broke it goes the long way.
-    if (count == 0 && ub - j + 1 >= static_cast<int32_t>(group)) {
-      while (count < group) {
-        const LinkRecord& l = links[j];
-        if (!plainLink(l) || static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) break;
-        Take(l, j);
-        rest[count] = l.RestLength;
-        k[count] = l.k;
-        ++count;
-        ++j;
-      }
-      if (count == group) {
-        apply(count);
-        count = 0;
-        --j;  // j is the first link after the group; the loop steps onto it
-        continue;
-      }
+    // A group's worth of plain springs in a row, their ends in the table, is
+    // read straight from the columns, without the bookkeeping of each link.
+    if (count == 0 && ub - j + 1 >= static_cast<int32_t>(group) && PlainGroup(j, group)) {
+      for (size_t e = 0; e < group; ++e) positions(j + static_cast<int32_t>(e), e);
+      apply(Rest + j, K + j, Length + j, N1 + j, N2 + j, group);
+      j += static_cast<int32_t>(group) - 1;  // the loop steps onto the link after the group
+      continue;
     }
-    const LinkRecord& l = links[j];
-    const bool plain = plainLink(l);
+    const bool plain = plainLink(j);
     if (!plain) {
-      if (!l.Used) continue;
-      if (l.Barrier) {
+      if (!used[j].value) continue;
+      if (barrier[j].value) {
         if (barriers.first == 0) barriers.first = j;
         barriers.last = j;
       }
     }
-    if (static_cast<uint32_t>(l.N1) >= slots || static_cast<uint32_t>(l.N2) >= slots) continue;
-    Take(l, j);
+    if (!endsInTable(j)) continue;
+    positions(j, count);
+    slot[count] = j;
+    n1[count] = N1[j];
+    n2[count] = N2[j];
     if (!plain && !swung) {
       std::fill(swing, swing + count, 1.0f);
       swung = true;
     }
-    if (swung) swing[count] = plain ? 1.0f : SwingFactor(l, in);
-    rest[count] = l.RestLength;
-    k[count] = l.k;
+    if (swung) swing[count] = plain ? 1.0f : SwingFactor(m.Links[j], in);
+    rest[count] = Rest[j];
+    k[count] = K[j];
     if (++count == group) {
-      apply(count);
+      apply(rest, k, length, n1, n2, count);
+      for (size_t e = 0; e < count; ++e) Length[slot[e]] = length[e];
       count = 0;
     }
   }
@@ -143,7 +156,8 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
       x1[e] = y1[e] = x2[e] = y2[e] = 0;
       swing[e] = rest[e] = k[e] = 0;
     }
-    apply(count);
+    apply(rest, k, length, n1, n2, count);
+    for (size_t e = 0; e < count; ++e) Length[slot[e]] = length[e];
   }
   return barriers;
 }

@@ -47,8 +47,8 @@ void SaveState(Model& m) {
   // Slot 0 of the snapshot stays a zero record.
   m.SavedNodes.assign(m.Nodes.size(), NodeRecord{});
   m.SavedLinks.assign(m.Links.size(), LinkRecord{});
-  std::copy(m.Nodes.begin() + 1, m.Nodes.end(), m.SavedNodes.begin() + 1);
-  std::copy(m.Links.begin() + 1, m.Links.end(), m.SavedLinks.begin() + 1);
+  m.SavedNodes.CopySlots(m.Nodes, 1, m.Nodes.size());
+  m.SavedLinks.CopySlots(m.Links, 1, m.Links.size());
 }
 
 void RestoreState(Kelvane& app) {
@@ -56,8 +56,8 @@ void RestoreState(Kelvane& app) {
   m.Nodes.assign(m.SavedNodes.size(), NodeRecord{});
   m.Links.assign(m.SavedLinks.size(), LinkRecord{});
   NoSelections(app.sel);
-  std::copy(m.SavedNodes.begin() + 1, m.SavedNodes.end(), m.Nodes.begin() + 1);
-  std::copy(m.SavedLinks.begin() + 1, m.SavedLinks.end(), m.Links.begin() + 1);
+  m.Nodes.CopySlots(m.SavedNodes, 1, m.SavedNodes.size());
+  m.Links.CopySlots(m.SavedLinks, 1, m.SavedLinks.size());
 }
 
 }  // namespace kelvane

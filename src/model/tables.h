@@ -4,6 +4,8 @@
 // to the upper bound.
 #include <vector>
 
+#include "model/link_table.h"
+#include "model/node_table.h"
 #include "model/records.h"
 
 namespace kelvane {
@@ -11,10 +13,10 @@ namespace kelvane {
 struct Kelvane;
 
 struct Model {
-  std::vector<NodeRecord> Nodes{1};
-  std::vector<LinkRecord> Links{1};
-  std::vector<NodeRecord> SavedNodes{1};
-  std::vector<LinkRecord> SavedLinks{1};
+  NodeTable Nodes{1};
+  LinkTable Links{1};
+  NodeTable SavedNodes{1};
+  LinkTable SavedLinks{1};
 };
 
 // Upper bound of a table: its highest slot index.

@@ -107,13 +107,13 @@ void AppendRecord(std::string& out, int64_t index, const R& r, const std::array<
 
 // The section word, its header and a line for every slot from 1 to the
 // upper bound, used or not.
-template <typename R, size_t N>
-void WriteSection(LineWriter& w, std::string_view word, std::string_view header, const std::vector<R>& table,
+template <typename Table, typename R, size_t N>
+void WriteSection(LineWriter& w, std::string_view word, std::string_view header, const Table& table,
                   const std::array<RecordField<R>, N>& fields, char sep) {
   w.Line(word);
   w.Line(header);
   for (size_t i = 1, n = table.size(); i < n; ++i) {
-    AppendRecord(w.buf(), static_cast<int64_t>(i), table[i], fields, sep);
+    AppendRecord(w.buf(), static_cast<int64_t>(i), static_cast<R>(table[i]), fields, sep);
     w.EndLine();
   }
 }
@@ -296,22 +296,24 @@ class ProjectReader {
   }
 
   bool NodeLine(std::string_view line, bool cut) {
-    auto& nodes = app_.model.Nodes;
-    NodeRecord& r = nodes.emplace_back();
-    if (!cut && SplitRecord(line, fields_, kNodeFields) && ReadRecord(r, fields_, kNodeFields)) {
+    NodeRecord r;
+    const bool read = !cut && SplitRecord(line, fields_, kNodeFields) && ReadRecord(r, fields_, kNodeFields);
+    if (read) {
       const auto found = spriteIndex_.find(r.Sprite);
       r.SpriteIndex = found == spriteIndex_.end() ? 0 : found->second;
-      return true;
+    } else {
+      r = NodeRecord{};
     }
-    r = NodeRecord{};
-    return false;
+    app_.model.Nodes.push_back(std::move(r));
+    return read;
   }
 
   bool LinkLine(std::string_view line, bool cut) {
-    LinkRecord& r = app_.model.Links.emplace_back();
-    if (!cut && SplitRecord(line, fields_, kLinkFields) && ReadRecord(r, fields_, kLinkFields)) return true;
-    r = LinkRecord{};
-    return false;
+    LinkRecord r;
+    const bool read = !cut && SplitRecord(line, fields_, kLinkFields) && ReadRecord(r, fields_, kLinkFields);
+    if (!read) r = LinkRecord{};
+    app_.model.Links.push_back(r);
+    return read;
   }
 
   Kelvane& app_;
@@ -334,8 +336,8 @@ class ReadUndo {
         time_(app.run.AnimationTime),
         width_(app.ui.frmMain.Width),
         height_(app.ui.frmMain.Height),
-        nodes_(std::exchange(app.model.Nodes, std::vector<NodeRecord>(1))),
-        links_(std::exchange(app.model.Links, std::vector<LinkRecord>(1))) {}
+        nodes_(std::exchange(app.model.Nodes, NodeTable(1))),
+        links_(std::exchange(app.model.Links, LinkTable(1))) {}
 
   void Restore() {
     app_.run.ProjectTitle = std::move(title_);
@@ -355,8 +357,8 @@ class ReadUndo {
   int32_t interval_;
   float time_;
   float width_, height_;
-  std::vector<NodeRecord> nodes_;
-  std::vector<LinkRecord> links_;
+  NodeTable nodes_;
+  LinkTable links_;
 };
 
 }  // namespace

@@ -38,64 +38,64 @@ class BulkEdits : public EditingTest {
 struct Row {
   const char* name;
   bool nodes;  // a node command, else a link command
-  std::function<void(NodeRecord&, LinkRecord&)> dirty;
-  std::function<bool(const NodeRecord&, const LinkRecord&)> changed;
+  std::function<void(NodeRef, LinkRef)> dirty;
+  std::function<bool(ConstNodeRef, ConstLinkRef)> changed;
   const char* all;
   const char* object;
   bool phaseManager;  // redrawn when shown
 };
 
 const Row kRows[] = {
-    {"mnuResetSprites", true, [](NodeRecord& n, LinkRecord&) { n.Sprite = "a.png", n.SpriteIndex = 1; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Sprite == "<none>" && n.SpriteIndex == 0; },
+    {"mnuResetSprites", true, [](NodeRef n, LinkRef) { n.Sprite = "a.png", n.SpriteIndex = 1; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Sprite == "<none>" && n.SpriteIndex == 0; },
      "All node sprites reset to <none>!", "Object node sprites reset to <none>!", false},
-    {"mnuUnlockAll", true, [](NodeRecord& n, LinkRecord&) { n.Locked = true; },
-     [](const NodeRecord& n, const LinkRecord&) { return !n.Locked; }, "All nodes unlocked!",
+    {"mnuUnlockAll", true, [](NodeRef n, LinkRef) { n.Locked = true; },
+     [](ConstNodeRef n, ConstLinkRef) { return !n.Locked; }, "All nodes unlocked!",
      "Object nodes unlocked!", false},
-    {"mnuResetMass", true, [](NodeRecord& n, LinkRecord&) { n.Mass = 3; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Mass == 1; }, "All node masses reset to 1!",
+    {"mnuResetMass", true, [](NodeRef n, LinkRef) { n.Mass = 3; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Mass == 1; }, "All node masses reset to 1!",
      "Object nodes masses reset to 1!", false},
-    {"mnuResetGravity", true, [](NodeRecord& n, LinkRecord&) { n.Gravity = 3; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Gravity == 1; },
+    {"mnuResetGravity", true, [](NodeRef n, LinkRef) { n.Gravity = 3; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Gravity == 1; },
      "All node gravitational forces reset to 1!", "Object node gravitational forces reset to 1!", false},
-    {"mnuResetRotationalForces", true, [](NodeRecord& n, LinkRecord&) { n.Rotate = 3; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Rotate == 0; }, "All node rotational forces reset to 0!",
+    {"mnuResetRotationalForces", true, [](NodeRef n, LinkRef) { n.Rotate = 3; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Rotate == 0; }, "All node rotational forces reset to 0!",
      "Object node rotational forces reset to 0!", false},
-    {"mnuResetInitial", true, [](NodeRecord& n, LinkRecord&) { n.Vxo = 3, n.Vyo = 4; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Vxo == 0 && n.Vyo == 0; },
+    {"mnuResetInitial", true, [](NodeRef n, LinkRef) { n.Vxo = 3, n.Vyo = 4; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Vxo == 0 && n.Vyo == 0; },
      "All node initial velocities reset to 0!", "Object node initial velocities reset to 0!", false},
-    {"mnuResetVelocity", true, [](NodeRecord& n, LinkRecord&) { n.Vx = 3, n.Vy = 4; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Vx == 0 && n.Vy == 0; },
+    {"mnuResetVelocity", true, [](NodeRef n, LinkRef) { n.Vx = 3, n.Vy = 4; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Vx == 0 && n.Vy == 0; },
      "All node velocities reset to 0!", "Object node velocities reset to 0!", false},
-    {"mnuLockAll", true, [](NodeRecord& n, LinkRecord&) { n.Locked = false; },
-     [](const NodeRecord& n, const LinkRecord&) { return n.Locked; }, "All nodes locked!", "Object nodes locked!",
+    {"mnuLockAll", true, [](NodeRef n, LinkRef) { n.Locked = false; },
+     [](ConstNodeRef n, ConstLinkRef) { return n.Locked; }, "All nodes locked!", "Object nodes locked!",
      false},
-    {"mnuClearAnimators", false, [](NodeRecord&, LinkRecord& l) { l.Animator = true; },
-     [](const NodeRecord&, const LinkRecord& l) { return !l.Animator; }, "All link animators reset!",
+    {"mnuClearAnimators", false, [](NodeRef, LinkRef l) { l.Animator = true; },
+     [](ConstNodeRef, ConstLinkRef l) { return !l.Animator; }, "All link animators reset!",
      "Object link animators reset!", true},
-    {"mnuResetK", false, [](NodeRecord&, LinkRecord& l) { l.k = 9; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.k == 2.5f; }, "All link k's reset to 2.5 !",
+    {"mnuResetK", false, [](NodeRef, LinkRef l) { l.k = 9; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.k == 2.5f; }, "All link k's reset to 2.5 !",
      "Object link k's reset to 2.5 !", true},
-    {"mnuResetAngle", false, [](NodeRecord&, LinkRecord& l) { l.Angle = 90; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.Angle == 0; }, "All link phase angles set to 0!",
+    {"mnuResetAngle", false, [](NodeRef, LinkRef l) { l.Angle = 90; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.Angle == 0; }, "All link phase angles set to 0!",
      "Object link phase angles set to 0!", true},
-    {"mnuResetForce", false, [](NodeRecord&, LinkRecord& l) { l.Force = 9; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.Force == 0.3f; },
+    {"mnuResetForce", false, [](NodeRef, LinkRef l) { l.Force = 9; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.Force == 0.3f; },
      "All link animator forces reset to 0.3 !", "Object link animator forces reset to 0.3 !", true},
-    {"mnuResetBarriers", false, [](NodeRecord&, LinkRecord& l) { l.Barrier = true; },
-     [](const NodeRecord&, const LinkRecord& l) { return !l.Barrier; }, "All link barriers reset!",
+    {"mnuResetBarriers", false, [](NodeRef, LinkRef l) { l.Barrier = true; },
+     [](ConstNodeRef, ConstLinkRef l) { return !l.Barrier; }, "All link barriers reset!",
      "Object link barriers reset!", true},
-    {"mnuDoubleK", false, [](NodeRecord&, LinkRecord& l) { l.k = 1.5f; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.k == 3; }, "All link k's doubled!",
+    {"mnuDoubleK", false, [](NodeRef, LinkRef l) { l.k = 1.5f; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.k == 3; }, "All link k's doubled!",
      "Object link k's doubled!", true},
-    {"mnuHalfK", false, [](NodeRecord&, LinkRecord& l) { l.k = 1.5f; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.k == 0.75f; }, "All link k's halved!",
+    {"mnuHalfK", false, [](NodeRef, LinkRef l) { l.k = 1.5f; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.k == 0.75f; }, "All link k's halved!",
      "Object link k's halved!", true},
-    {"mnuDoubleF", false, [](NodeRecord&, LinkRecord& l) { l.Force = 1.5f; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.Force == 3; }, "All link animator forces doubled!",
+    {"mnuDoubleF", false, [](NodeRef, LinkRef l) { l.Force = 1.5f; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.Force == 3; }, "All link animator forces doubled!",
      "Object link animator forces doubled!", false},
-    {"mnuHalveF", false, [](NodeRecord&, LinkRecord& l) { l.Force = 1.5f; },
-     [](const NodeRecord&, const LinkRecord& l) { return l.Force == 0.75f; }, "All link animator forces halved!",
+    {"mnuHalveF", false, [](NodeRef, LinkRef l) { l.Force = 1.5f; },
+     [](ConstNodeRef, ConstLinkRef l) { return l.Force == 0.75f; }, "All link animator forces halved!",
      "Object link animator forces halved!", true},
 };
 
@@ -107,8 +107,8 @@ TEST_F(BulkEdits, EachCommandChangesEverySlotTheObjectOrNothing) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     auto dirtyAll = [&] {
-      for (NodeRecord& n : app.model.Nodes) row.dirty(n, cleanLink);
-      for (LinkRecord& l : app.model.Links) row.dirty(cleanNode, l);
+      for (NodeRef n : app.model.Nodes) row.dirty(n, cleanLink);
+      for (LinkRef l : app.model.Links) row.dirty(cleanNode, l);
     };
     // Whether slot i of the command's table was changed.
     auto changed = [&](int i) {
@@ -157,7 +157,7 @@ TEST_F(BulkEdits, EachCommandChangesEverySlotTheObjectOrNothing) {
 }
 
 TEST_F(BulkEdits, VelocitiesOfTheWholeModelLoseTheirForcesAnObjectKeepsThem) {
-  for (NodeRecord& n : app.model.Nodes) n.Fx = n.Fy = 7;
+  for (NodeRef n : app.model.Nodes) n.Fx = n.Fy = 7;
   ObjectOnly(true);
   app.sel.iSel = 1;
   Run("mnuResetVelocity");
@@ -177,8 +177,8 @@ TEST_F(BulkEdits, TheResetsOfAllPropertiesRunInFullAndReportOnceMore) {
   EXPECT_EQ(dialogs.beeps, 14);
 
   ObjectOnly(false);
-  for (NodeRecord& n : app.model.Nodes) n.Locked = true, n.Mass = 4, n.Vxo = 2;
-  for (LinkRecord& l : app.model.Links) l.Animator = true, l.Angle = 45;
+  for (NodeRef n : app.model.Nodes) n.Locked = true, n.Mass = 4, n.Vxo = 2;
+  for (LinkRef l : app.model.Links) l.Animator = true, l.Angle = 45;
   Run("mnuResetAllNodes");
   EXPECT_FALSE(Node(4).Locked);
   EXPECT_EQ(Node(4).Mass, 1);

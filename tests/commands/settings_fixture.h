@@ -12,12 +12,12 @@ class SettingsToolbarTest : public EditingTest {
     AddNode(1000, 1000);
     AddNode(3000, 1000);
     AddLink(1, 2);
-    NodeRecord& n = Node(1);
+    NodeRef n = Node(1);
     n.Gravity = 3;
     n.Rotate = 0.25f;
     n.Vxo = 4;
     n.Vyo = -6;
-    LinkRecord& l = Link(1);
+    LinkRef l = Link(1);
     l.Angle = 30;
     app.ui.Timer1.Interval = 20;
     app.sel.iSel = 1;

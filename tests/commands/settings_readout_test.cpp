@@ -31,7 +31,7 @@ TEST_F(SettingsReadOut, ANodeShowsItsSwitchesAndValues) {
       {true, 0, true, true},    // a shooter whose trigger is not known yet
       {false, 2, false, true},
   };
-  NodeRecord& n = Node(1);
+  NodeRef n = Node(1);
   n.Mass = 2.5f;
   for (const auto& c : cases) {
     n.Locked = c.locked;

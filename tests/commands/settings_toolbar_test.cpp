@@ -229,7 +229,7 @@ TEST_F(SettingsToolbar, LockedLocksAndReleasesTheNodeAtRest) {
   Click("locked");
   EXPECT_TRUE(Node(1).Locked);
   EXPECT_EQ(Panel(5), "Node 1 locked!");
-  NodeRecord& n = Node(1);
+  NodeRef n = Node(1);
   n.Vx = 1, n.Vy = 2, n.Fx = 3, n.Fy = 4, n.Res1 = 2;  // a shooter
   Bar().SetValue("shooter", 1);
   Click("locked");

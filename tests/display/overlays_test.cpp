@@ -73,14 +73,14 @@ TEST_F(OverlaysTest, DataWithNothingSelectedShowsTheCountsAndFourEmptyTables) {
 
 TEST_F(OverlaysTest, SelectedNodeAndLinkSections) {
   const int32_t a = AddNode(-120, 340);
-  NodeRecord& n = Node(a);
+  NodeRef n = Node(a);
   n.Mass = 0.5f;
   n.Gravity = 2.5f;
   n.Locked = true;
   n.Vx = 2.5f;
   n.Vy = -3.5f;
   const int32_t l = AddLink(a, a);
-  LinkRecord& k = Link(l);
+  LinkRef k = Link(l);
   k.k = 5;
   k.Animator = true;
   k.Angle = 90.25f;

@@ -76,7 +76,7 @@ TEST_F(PhaseManagerTest, MarkersStackPerWholeDegreeAndKeepTheirOwnX) {
   for (const Case& c : cases) AddAnimator(c.angle);
   Draw();
   for (size_t i = 0; i < std::size(cases); ++i) {
-    const LinkRecord& l = Link(static_cast<int32_t>(i) + 2);
+    ConstLinkRef l = Link(static_cast<int32_t>(i) + 2);
     EXPECT_EQ(l.Res1, cases[i].x) << cases[i].angle;
     EXPECT_EQ(l.Res4, cases[i].y) << cases[i].angle;
   }

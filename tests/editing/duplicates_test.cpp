@@ -16,7 +16,7 @@ TEST_F(Duplicates, DuplicateNodeCopiesTheWholeRecordOneGridStepAway) {
   const int32_t s = AddNode(1000, 1001);
   AddNode(1250, 1250);  // where the copy lands: copies are never joined or snapped
   AddLink(1, 2);
-  NodeRecord& n = Node(s);
+  NodeRef n = Node(s);
   n.Locked = true;
   n.Res1 = 2;  // a shooter triggered by node 2
   n.Mass = 3;

@@ -42,8 +42,8 @@ class EditingTest : public ::testing::Test {
     Link(j).Used = used;
     return j;
   }
-  NodeRecord& Node(int32_t i) { return app.model.Nodes.at(i); }
-  LinkRecord& Link(int32_t i) { return app.model.Links.at(i); }
+  NodeRef Node(int32_t i) { return app.model.Nodes.at(i); }
+  LinkRef Link(int32_t i) { return app.model.Links.at(i); }
   std::string& Panel(int n) { return app.ui.StatusBar1.Panel(n); }
   void SetButton(const char* key, bool down) { app.ui.Toolbar1.SetValue(key, down ? 1 : 0); }
 

@@ -54,7 +54,7 @@ TEST_F(RingBuilders, NodesLieOnTheRingOfTheConstant6283) {
   const int32_t expected[4][2] = {{5000, 102000}, {105000, 2005}, {5009, -98000}, {-95000, 1986}};
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
-    const NodeRecord& n = Node(4 + k);
+    ConstNodeRef n = Node(4 + k);
     EXPECT_EQ(n.X, expected[k][0]);
     EXPECT_EQ(n.Y, expected[k][1]);
     NodeRecord fresh = NewNode(app, n.X, n.Y);

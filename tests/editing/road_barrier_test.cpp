@@ -32,7 +32,7 @@ TEST_F(RoadBarrier, ElevenLockedNodesTenBarrierLinksAndAnEmptySlot) {
   ASSERT_EQ(UBound(app.model.Nodes), 12);
   for (int32_t k = 0; k <= 10; ++k) {
     SCOPED_TRACE(k);
-    const NodeRecord& n = Node(2 + k);
+    ConstNodeRef n = Node(2 + k);
     EXPECT_EQ(n.X, 1200 * k);  // nearest(12000 k / 10)
     EXPECT_EQ(n.Y, 3700);      // nearest(4000 - 0.25 * 4000 * 0.3)
     EXPECT_EQ(n.color, 0 + 256 * 128 + 65536 * 192);
@@ -45,7 +45,7 @@ TEST_F(RoadBarrier, ElevenLockedNodesTenBarrierLinksAndAnEmptySlot) {
   ASSERT_EQ(UBound(app.model.Links), 12);
   for (int32_t j = 1; j <= 10; ++j) {
     SCOPED_TRACE(j);
-    const LinkRecord& l = Link(1 + j);
+    ConstLinkRef l = Link(1 + j);
     EXPECT_TRUE(l.Used);
     EXPECT_EQ(l.N1, 1 + j);
     EXPECT_EQ(l.N2, 2 + j);

@@ -93,7 +93,7 @@ TEST_F(Transforms, AffectedLinksComeToRestInTheNewShape) {
   Link(damaged).RestLength = 9;
   Increase(app);
   for (int32_t j : {stretched, unused}) {
-    const LinkRecord& l = Link(j);
+    ConstLinkRef l = Link(j);
     const double dx = Node(l.N1).X - Node(l.N2).X, dy = Node(l.N1).Y - Node(l.N2).Y;
     EXPECT_FLOAT_EQ(l.RestLength, static_cast<float>(std::sqrt(dx * dx + dy * dy))) << j;
     EXPECT_EQ(l.CurrentLength, l.RestLength);

@@ -26,8 +26,8 @@ struct DisplayApp {
     return i;
   }
   int32_t AddLink(int32_t a, int32_t b) { return testing::AddLink(app, a, b); }
-  NodeRecord& Node(int32_t i) { return app.model.Nodes.at(i); }
-  LinkRecord& Link(int32_t i) { return app.model.Links.at(i); }
+  NodeRef Node(int32_t i) { return app.model.Nodes.at(i); }
+  LinkRef Link(int32_t i) { return app.model.Links.at(i); }
 };
 
 }  // namespace kelvane::testing

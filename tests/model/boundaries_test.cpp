@@ -38,7 +38,7 @@ TEST_F(Boundaries, FloorPutsTheNodeBackWithBounceAndFriction) {
   app.model.Nodes[n].Vx = 100;
   app.model.Nodes[n].Vy = 1000;
   CalculatePositions(app);
-  const NodeRecord& node = app.model.Nodes[n];
+  ConstNodeRef node = app.model.Nodes[n];
   EXPECT_EQ(node.Y, 8895);
   EXPECT_EQ(node.Vy, -500);
   EXPECT_EQ(node.Vx, 80);
@@ -151,7 +151,7 @@ void ReferenceContact(Model& m, const BoundaryRules& r, int32_t i, bool left) {
   int32_t start = i;
   MarkConnectedNodes(m, start, -1);
   const int32_t line = left ? r.radius : ToLong(r.rightLine);
-  for (NodeRecord& n : m.Nodes) {
+  for (NodeRef n : m.Nodes) {
     bool at = left ? n.X <= r.radius : n.X >= r.rightLine;
     if (!n.Used || !n.Res3 || !at) continue;
     n.X = line;

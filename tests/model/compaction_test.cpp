@@ -132,7 +132,7 @@ TEST_F(Compaction, EveryIndexStillNamesItsRecord) {
   EXPECT_EQ(sel.iPhaseLink, 2);
   EXPECT_EQ(sel.iOverPhase, -1);
   EXPECT_EQ(app.model.Nodes[app.run.LastShooter].X, 600);
-  const NodeRecord& shooter = app.model.Nodes[3];
+  ConstNodeRef shooter = app.model.Nodes[3];
   EXPECT_EQ(app.model.Nodes[shooter.Res1].X, 800);
   EXPECT_EQ(app.model.Nodes[2].Res1, 0);  // found again by the next redraw
   EXPECT_EQ(app.model.Nodes[1].Res1, 0);

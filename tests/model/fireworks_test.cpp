@@ -46,7 +46,7 @@ TEST_F(Fireworks, TheFirstTickMakesAPointBurstAtARandomCentre) {
   // r = 0.5: centre (4500, 1800); 35 nodes.
   ASSERT_EQ(Slots(), 35);
   for (int32_t i = 1; i <= 35; ++i) {
-    const NodeRecord& n = app.model.Nodes[i];
+    ConstNodeRef n = app.model.Nodes[i];
     EXPECT_EQ(n.X, 4500);
     EXPECT_EQ(n.Y, 1800);
     EXPECT_NEAR(std::hypot(n.Vx, n.Vy), 5000, 0.01);
@@ -85,7 +85,7 @@ TEST_F(Fireworks, ARingBurstDrawsEachRadiusBeforeItsColour) {
   };
   for (const Expected& e : nodes) {
     SCOPED_TRACE(e.j);
-    const NodeRecord& n = app.model.Nodes[1 + e.j];
+    ConstNodeRef n = app.model.Nodes[1 + e.j];
     EXPECT_EQ(n.X, e.x);
     EXPECT_EQ(n.Y, e.y);
     EXPECT_EQ(n.Vx, e.vx);

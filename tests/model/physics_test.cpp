@@ -36,7 +36,7 @@ TEST_F(Physics, InitialVelocitiesAreIntegratedInTheFirstStep) {
   app.ui.menu.mnuUseDirectional.Checked = false;
   app.run.StartPending = true;
   CalculatePositions(app);
-  const NodeRecord& node = app.model.Nodes[n];
+  ConstNodeRef node = app.model.Nodes[n];
   EXPECT_EQ(node.Vx, 2000);
   EXPECT_EQ(node.Vy, -1000);
   EXPECT_EQ(node.X, 1040);
@@ -277,7 +277,7 @@ TEST_F(Physics, GravityViscosityAndWind) {
   int32_t n = AddNode(app, 5000, 5000);
   app.model.Nodes[n].Vx = 100;
   CalculatePositions(app);
-  const NodeRecord& node = app.model.Nodes[n];
+  ConstNodeRef node = app.model.Nodes[n];
   // Fx = -0.5 * 100 * 10 + 2000 = 1500; Vx = 100 + 1500 * 0.02 = 130.
   EXPECT_EQ(node.Vx, 130);
   EXPECT_EQ(node.Vy, 200);  // g = 10000 twips/s^2 for 0.02 s
@@ -337,7 +337,7 @@ TEST_F(Physics, DegenerateValuesNeverBreakTheStep) {
   app.model.Nodes[far].Gravity = 1e38f;
   app.model.Nodes[far].Rotate = std::numeric_limits<float>::infinity();
   for (int i = 0; i < 5; ++i) CalculatePositions(app);
-  for (const NodeRecord& node : app.model.Nodes) {
+  for (ConstNodeRef node : app.model.Nodes) {
     EXPECT_TRUE(std::isfinite(node.Vx));
     EXPECT_TRUE(std::isfinite(node.Vy));
   }

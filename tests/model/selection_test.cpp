@@ -63,7 +63,7 @@ void ReferenceMarks(Model& m, int32_t& iSel, int32_t iSelLink) {
   while (!queue.empty()) {
     int32_t c = queue.front();
     for (size_t j = 1; j < m.Links.size(); ++j) {
-      LinkRecord& l = m.Links[j];
+      LinkRef l = m.Links[j];
       if (!l.Used) continue;
       if (l.N1 == c) {
         l.Res3 = m.Nodes[c].Res3 = true;
@@ -187,7 +187,7 @@ TEST(Selection, DeleteLinkAndCreateLink) {
   EXPECT_EQ(UBound(app.model.Links), 0);
   app.sel.iSel = 4;
   CreateLink(app);
-  const LinkRecord& l = app.model.Links[1];
+  ConstLinkRef l = app.model.Links[1];
   EXPECT_TRUE(l.Used);
   EXPECT_EQ(l.N1, 4);
   EXPECT_EQ(l.N2, 13);  // the node the caller appends next

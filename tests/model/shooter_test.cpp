@@ -29,7 +29,7 @@ class Shooter : public ::testing::Test {
     app.model.Nodes[s].Res1 = trigger;
     return s;
   }
-  const NodeRecord& Last() const { return app.model.Nodes.back(); }
+  ConstNodeRef Last() const { return app.model.Nodes.back(); }
 
   Kelvane app;
   testing::RecordingRedraw redraw;

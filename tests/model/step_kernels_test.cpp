@@ -50,12 +50,12 @@ std::string Trace(const Kelvane& app, const testing::RecordingRedraw& redraw) {
     std::memcpy(&u, &v, sizeof u);
     return u;
   };
-  for (const NodeRecord& n : app.model.Nodes) {
+  for (ConstNodeRef n : app.model.Nodes) {
     std::snprintf(line, sizeof line, "%d %d %d %x %x %x %x %x %d %d\n", n.Used, n.X, n.Y, bits(n.Vx), bits(n.Vy),
                   bits(n.Fx), bits(n.Fy), bits(n.Rotate), n.color, n.Res3);
     out += line;
   }
-  for (const LinkRecord& l : app.model.Links) {
+  for (ConstLinkRef l : app.model.Links) {
     std::snprintf(line, sizeof line, "%x %d\n", bits(l.CurrentLength), l.Res3);
     out += line;
   }
@@ -80,7 +80,7 @@ void Net(Kelvane& app, int n) {
   const int32_t first = UBound(app.model.Nodes) + 1;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
-      NodeRecord& node = app.model.Nodes[AddNode(app, 300 + c * 170 + r * 13, 200 + r * 150)];
+      NodeRef node = app.model.Nodes[AddNode(app, 300 + c * 170 + r * 13, 200 + r * 150)];
       node.Mass = c == 2 ? 2.5f : c == 4 ? 0.0f : 1.0f;
       node.Locked = r == 0 && c % 3 == 0;
       node.Vx = static_cast<float>((r * 31 + c * 17) % 900) - 450;
@@ -90,7 +90,7 @@ void Net(Kelvane& app, int n) {
       const int32_t i = first + r * n + c;
       if (c + 1 < n) AddLink(app, i, i + 1, 160, 3);
       if (r + 1 < n) {
-        LinkRecord& l = app.model.Links[AddLink(app, i, i + n, 140, 4)];
+        LinkRef l = app.model.Links[AddLink(app, i, i + n, 140, 4)];
         l.Animator = (r + c) % 4 == 0;
         l.Angle = static_cast<float>(c * 40);
       }
@@ -107,7 +107,7 @@ void Net(Kelvane& app, int n) {
 void Barrier(Kelvane& app) {
   const int32_t a = AddNode(app, 100, 2200), b = AddNode(app, 3800, 2200);
   app.model.Nodes[a].Locked = app.model.Nodes[b].Locked = true;
-  LinkRecord& l = app.model.Links[AddLink(app, a, b, 3700, 0)];
+  LinkRef l = app.model.Links[AddLink(app, a, b, 3700, 0)];
   l.Barrier = true;
   l.CurrentLength = 3700;
 }

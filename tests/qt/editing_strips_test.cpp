@@ -43,7 +43,7 @@ TEST_F(EditingStrips, AMarkerIsDraggedAndDoubleClickedWithTheMouse) {
     app().ui.Toolbar1.SetValue("snap", 1);
     app().DrawPhaseManager(0);
   });
-  const LinkRecord& link = app().model.Links[1];
+  ConstLinkRef link = app().model.Links[1];
   const float W = app().ui.picPhase.Width;
   const QPoint marker = At(static_cast<float>(link.Res1), static_cast<float>(link.Res4));
 

@@ -45,7 +45,7 @@ class Session : public ProgramTest {
   }
   std::vector<std::pair<int32_t, int32_t>> Positions() {
     std::vector<std::pair<int32_t, int32_t>> p;
-    for (const NodeRecord& n : app().model.Nodes)
+    for (ConstNodeRef n : app().model.Nodes)
       if (n.Used) p.emplace_back(n.X, n.Y);
     return p;
   }

@@ -434,8 +434,8 @@ TEST(ProjectFormat, RefusesAFileOfMostlyDamagedLines) {
     Kelvane app;
     FillModel(app);
     app.ui.menu.mnuAutoWindowSize.Checked = true;
-    const std::vector<NodeRecord> nodes = app.model.Nodes;
-    const std::vector<LinkRecord> links = app.model.Links;
+    const NodeTable nodes = app.model.Nodes;
+    const LinkTable links = app.model.Links;
     const auto r = Read(app, file(c.good, c.damaged));
     EXPECT_EQ(r.tooDamaged, c.refused);
     if (c.refused) {

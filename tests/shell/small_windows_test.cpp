@@ -73,7 +73,7 @@ class PathWindowTest : public ::testing::Test {
 
 TEST_F(PathWindowTest, TheStepPlotsTheSelectedNodeAtHalfScaleInItsColour) {
   CalculatePositions(app);
-  const NodeRecord& n = app.model.Nodes[node];
+  ConstNodeRef n = app.model.Nodes[node];
   EXPECT_THAT(path.calls, ElementsAre(PointCall(n.X / 2.0f, n.Y / 2.0f, 0x00FF00)));
   EXPECT_FALSE(scene.calls.empty());  // the scene is drawn as before
 }
@@ -82,7 +82,7 @@ TEST_F(PathWindowTest, AClickClearsItAndThePathGoesOn) {
   CalculatePositions(app);
   frmPath_Form_Click(app);
   CalculatePositions(app);
-  const NodeRecord& n = app.model.Nodes[node];
+  ConstNodeRef n = app.model.Nodes[node];
   EXPECT_EQ(path.calls.size(), 3u);
   EXPECT_EQ(path.calls[1], ClearCall(0xFFFFFF));
   EXPECT_EQ(path.calls[2], PointCall(n.X / 2.0f, n.Y / 2.0f, 0x00FF00));

@@ -58,14 +58,14 @@ TEST_F(Examples, EachStaysOnScreenAndMoves) {
     ClearAnimation(app);
     app.run.AnimationTime = 0;
     OpenFile(app, name);
-    const std::vector<NodeRecord> start = app.model.Nodes;
+    const NodeTable start = app.model.Nodes;
     ASSERT_GT(UsedNodes(app.model), 5);
     app.ui.Toolbar1.SetValue("start", 1);
     StartStop(app);
     for (int t = 0; t < 500; ++t) Timer1_Timer(app);
     int moved = 0;
     for (size_t i = 1; i < app.model.Nodes.size(); ++i) {
-      const NodeRecord& n = app.model.Nodes[i];
+      ConstNodeRef n = app.model.Nodes[i];
       EXPECT_GE(n.X, 0);
       EXPECT_LE(n.X, app.ui.picS.Width);
       EXPECT_GE(n.Y, 0);
