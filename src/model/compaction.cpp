@@ -17,6 +17,7 @@ using Renumbering = std::vector<int32_t>;
 struct Packed {
   int32_t records = 0;  // moved to the front
   int32_t used = 0;     // used slots seen by the same pass
+  bool moved = false;   // some record changed its index
 };
 
 // Moves the used records of `table` to the front, in their order, and tells
@@ -30,7 +31,10 @@ Packed Pack(std::vector<T>& table, Placed placed) {
     p.used += table[i].Used;
     if (!table[i].Used) continue;
     const int32_t c = ++p.records;
-    if (static_cast<size_t>(c) != i) table[c] = std::move(table[i]);
+    if (static_cast<size_t>(c) != i) {
+      table[c] = std::move(table[i]);
+      p.moved = true;
+    }
     placed(table[c], static_cast<int32_t>(i), c);
   }
   return p;
@@ -108,6 +112,7 @@ void mnuCompact_Click(Kelvane& app) {
   Cut(m.Links, links.records);
   RenumberNodeIndexes(app, nodeIndex);
   linkIndexes.Write();
+  if (nodes.moved || links.moved) m.PackedSinceSave = true;
 
   if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
   app.DisplayScene(-1, -1);

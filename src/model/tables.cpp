@@ -49,6 +49,7 @@ void SaveState(Model& m) {
   m.SavedLinks.assign(m.Links.size(), LinkRecord{});
   std::copy(m.Nodes.begin() + 1, m.Nodes.end(), m.SavedNodes.begin() + 1);
   std::copy(m.Links.begin() + 1, m.Links.end(), m.SavedLinks.begin() + 1);
+  m.PackedSinceSave = false;
 }
 
 void RestoreState(Kelvane& app) {
@@ -58,6 +59,14 @@ void RestoreState(Kelvane& app) {
   NoSelections(app.sel);
   std::copy(m.SavedNodes.begin() + 1, m.SavedNodes.end(), m.Nodes.begin() + 1);
   std::copy(m.SavedLinks.begin() + 1, m.SavedLinks.end(), m.Links.begin() + 1);
+  // The selection is cleared above; the indexes that outlive it would name
+  // other records of the snapshot's numbering.
+  if (m.PackedSinceSave) {
+    app.run.LastShooter = 0;
+    app.sel.iPhaseLink = -1;
+    app.sel.iOverPhase = -1;
+    m.PackedSinceSave = false;
+  }
 }
 
 }  // namespace kelvane

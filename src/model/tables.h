@@ -15,6 +15,9 @@ struct Model {
   std::vector<LinkRecord> Links{1};
   std::vector<NodeRecord> SavedNodes{1};
   std::vector<LinkRecord> SavedLinks{1};
+  // Compaction moved records since the snapshot was taken: indexes held
+  // outside the tables follow the packed tables, not the snapshot's.
+  bool PackedSinceSave = false;
 };
 
 // Upper bound of a table: its highest slot index.
