@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "app/clock.h"
 #include "commands/toolbars.h"
 #include "editing/editing_fixture.h"
-#include "model/clock.h"
 
 namespace kelvane::testing {
 namespace {
