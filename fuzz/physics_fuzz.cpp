@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/clock.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
-#include "model/clock.h"
-#include "model/fireworks.h"
 #include "platform/steady_random.h"
 #include "shell/project_format.h"
 

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/world.h"
 
 namespace kelvane {
 
-struct Kelvane;
+class RandomSource;
 
 struct Model {
   std::vector<NodeRecord> Nodes{1};
@@ -35,11 +36,19 @@ inline bool InTable(const std::vector<T>& table, int64_t i) {
 int32_t UsedNodes(const Model& m);
 int32_t UsedLinks(const Model& m);
 
-// The record a creator gives every new node (the position is the caller's).
-NodeRecord NewNode(const Kelvane& app, int32_t x, int32_t y);
+// The colour of new nodes: a fresh random colour from `random` while the
+// random node colours option is on (random set), otherwise `color`.
+struct NodeColouring {
+  RandomSource* random = nullptr;
+  int32_t color = 0;
+};
 
-void ClearAnimation(Kelvane& app);
+// The record a creator gives every new node (the position is the caller's).
+NodeRecord NewNode(const NodeColouring& colouring, int32_t x, int32_t y);
+
+// Empties both tables and clears the selection.
+void ClearModel(Model& m, Selection& sel);
 void SaveState(Model& m);
-void RestoreState(Kelvane& app);
+void RestoreState(Model& m, Selection& sel, RunState& run);
 
 }  // namespace kelvane

@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "app/clock.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
 #include "commands/menu_commands.h"
@@ -17,8 +19,6 @@
 #include "editing/drawing_area_mouse.h"
 #include "editing/phase_strip_mouse.h"
 #include "editing/sprite_browser.h"
-#include "model/clock.h"
-#include "model/fireworks.h"
 #include "qt/artwork.h"
 #include "qt/menu_view.h"
 #include "qt/picture_widget.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clear_animation.h"
 #include "app/count_panels.h"
 #include "app/kelvane.h"
 #include "model/selection.h"

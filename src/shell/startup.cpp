@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/clear_animation.h"
 #include "app/kelvane.h"
 #include "model/selection.h"
 #include "numbers/number_text.h"

@@ -4,11 +4,11 @@
 
 #include <set>
 
+#include "app/clock.h"
+#include "commands/compact_command.h"
+#include "commands/fire_command.h"
 #include "commands/toolbars.h"
 #include "editing/editing_fixture.h"
-#include "model/clock.h"
-#include "model/compaction.h"
-#include "model/shooter.h"
 
 namespace kelvane::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/new_items.h"
 #include "qt/picture_widget.h"
 #include "qt/program_fixture.h"
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <limits>
 
+#include "app/clock.h"
 #include "app/kelvane.h"
 #include "fakes/call_log.h"
 #include "fakes/fake_sprite_pictures.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
-#include "model/clock.h"
 #include "shell/about_window.h"
 #include "shell/layout.h"
 #include "shell/project_file.h"
