@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ostream>
 #include <random>
 
@@ -29,9 +28,7 @@ UniqueFd CreateTemporary(const fs::path& folder, fs::path& temp) {
   try {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-      char name[32];
-      std::snprintf(name, sizeof name, ".kelvane-%08x.tmp", static_cast<unsigned>(random()));
-      temp = folder / name;
+      temp = folder / RandomTemporaryName(static_cast<unsigned>(random()));
       if (UniqueFd fd = CreateExclusively(temp); fd || errno != EEXIST) return fd;
     }
   } catch (const std::exception&) {
@@ -60,9 +57,11 @@ WriteError WriteFileSafely(const fs::path& target, const std::function<void(std:
   // made read-only must nevertheless keep its contents.
   if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none) return WriteError::ReadOnly;
 
+  RemoveLeftoverTemporaries(folder);
   fs::path temp;
   UniqueFd fd = CreateTemporary(folder, temp);
   if (!fd) return WriteError::CannotCreate;
+  LockTemporary(fd.get());  // without a lock, the age of its changes keeps it
   const auto fail = [&](WriteError e) {
     fd.Close();
     ::unlink(temp.c_str());
