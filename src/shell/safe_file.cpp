@@ -44,10 +44,19 @@ void SyncFolder(const fs::path& folder) {
   if (fd) ::fsync(fd.get());
 }
 
+// The file a save replaces: `given`, or the file it links to.
+fs::path SavedThrough(const fs::path& given) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(given, ec))) return given;
+  fs::path linked = fs::canonical(given, ec);
+  return ec ? given : linked;
+}
+
 }  // namespace
 
-WriteError WriteFileSafely(const fs::path& target, const std::function<void(std::ostream&)>& write) {
+WriteError WriteFileSafely(const fs::path& given, const std::function<void(std::ostream&)>& write) {
   std::error_code ec;
+  const fs::path target = SavedThrough(given);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return WriteError::NoFolder;
   const fs::file_status old = fs::status(target, ec);

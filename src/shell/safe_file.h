@@ -6,7 +6,10 @@
 // either the old file or the new one, whole.
 //
 // The new file keeps the permission bits of the file it replaces; a file
-// that was not there gets the default ones (0666 less the umask).
+// that was not there gets the default ones (0666 less the umask). A name
+// that is a link to a file is saved through: the file the link names gets
+// the new contents (and keeps its own bits), the link stays as it was. A
+// link that names no file is replaced by the new file.
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
