@@ -49,7 +49,7 @@ void LoadListOfFileNames(Kelvane& app, bool UseResume) {
     return;
   }
   if (!UseResume) return;
-  const auto resume = std::find(list.Items.begin(), list.Items.end(), "resume");
+  const auto resume = std::find(list.Items.begin(), list.Items.end(), kResumeProject);
   list.SetListIndex(resume == list.Items.end() ? 0 : static_cast<int>(resume - list.Items.begin()));
 }
 
