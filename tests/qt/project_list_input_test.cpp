@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QImage>
 #include <QWheelEvent>
-#include <algorithm>
 
 #include "fakes/model_builder.h"
 #include "qt/picture_widget.h"
