@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/duplicates.h"
 #include "editing/ring_builders.h"
 #include "lattice.h"

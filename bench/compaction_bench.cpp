@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/kelvane.h"
+#include "commands/compact_command.h"
 #include "lattice.h"
-#include "model/compaction.h"
 #include "ratio_report.h"
 
 namespace kelvane::bench {

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/clock.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
-#include "model/clock.h"
-#include "model/fireworks.h"
 #include "platform/steady_random.h"
 #include "shell/project_format.h"
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   menu.mnuDisplayAngleManager.Checked = options & 128;
   menu.mnuDisplayPath.Checked = options & 128;
   // The byte before it picks the node radius, which a stray settings value can make anything.
-  constexpr int32_t kRadii[] = {60, 0, 1, -60, 100000, 2147483647, -2147483647 - 1, 60};
+  constexpr int32_t kRadii[] = {60, 0, 1, -60, 100000, 2147483647, -2147483647 - 1, -3};
   app.world.NodeRadius = kRadii[(size > 1 ? data[size - 2] : 0) % 8];
 
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -16,11 +16,12 @@
 #include <limits>
 #include <string>
 
+#include "app/clock.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
-#include "model/clock.h"
-#include "model/compaction.h"
-#include "model/fireworks.h"
-#include "model/shooter.h"
+#include "app/new_items.h"
+#include "commands/compact_command.h"
+#include "commands/fire_command.h"
 #include "model/step_kernels.h"
 #include "platform/steady_random.h"
 

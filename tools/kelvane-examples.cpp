@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/link_length.h"
 #include "model/selection.h"
 #include "shell/project_format.h"
@@ -47,7 +48,7 @@ class Builder {
   int32_t Link(int32_t a, int32_t b) {
     app.sel.iSel = a;
     app.sel.iOverNode = b;
-    kelvane::CreateLink(app);
+    kelvane::CreateLink(app.model, app.sel, app.world);
     kelvane::LinkRef l = app.model.Links.back();
     kelvane::SetLinkLength(app.model, l, true);
     kelvane::NoSelections(app.sel);

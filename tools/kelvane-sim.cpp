@@ -33,11 +33,11 @@
 #include <string>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/count_panels.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
-#include "model/clock.h"
-#include "model/fireworks.h"
 #include "shell/project_format.h"
 #include "shell/safe_file.h"
 #include "shell/settings.h"

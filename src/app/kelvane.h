@@ -30,6 +30,9 @@ struct Kelvane {
   std::filesystem::path ProgramFolder;  // the folder of the program; relative paths start here
   ReadOut* readout = &ToolbarReadOut();  // the settings toolbar's read-out of the selection
   bool HookInstalled = false;  // start-up set the main window's size limits; shut-down removes them
+  // "resume" holds a file that could not be read, nor moved aside: shut-down
+  // does not save over it.
+  bool ResumeUnreadable = false;
   OnlineAddresses Online;  // of the on-line services
 
   Kelvane();  // wires the event handlers that code can raise

@@ -1,14 +1,15 @@
 #include "commands/command_toolbar.h"
 
+#include "app/clear_animation.h"
+#include "app/clock.h"
 #include "app/count_panels.h"
 #include "app/kelvane.h"
+#include "commands/fire_command.h"
 #include "display/instructions.h"
 #include "editing/barrier.h"
 #include "editing/duplicates.h"
 #include "editing/transforms.h"
-#include "model/clock.h"
 #include "model/selection.h"
-#include "model/shooter.h"
 #include "numbers/rounding.h"
 #include "shell/online_services.h"
 #include "shell/project_file.h"
@@ -60,7 +61,7 @@ void StartAnimation(Kelvane& app) {
 
 void ResetToLastStart(Kelvane& app) {
   app.redraw->ClearPath(app);
-  RestoreState(app);
+  RestoreState(app.model, app.sel, app.run);
   app.run.AnimationTime = 0;
   Redraw(app);
 }
@@ -97,6 +98,9 @@ void MoveProject(Kelvane& app, int dx, int dy) {
   Redraw(app);
 }
 
+void SelectNextNode(Kelvane& app) { NextNode(app.model, app.sel); }
+void SelectNextLink(Kelvane& app) { NextLink(app.model, app.sel); }
+
 template <void (*Transform)(Kelvane&)>
 void TransformAndRedraw(Kelvane& app) {
   Transform(app);
@@ -110,8 +114,8 @@ void DeleteSelection(Kelvane& app) {
       app.platform.dialogs->MsgBox("You are about to delete BOTH a node and a link.  Proceed?",
                                    vbOKCancel | vbInformation, "Delete Node/Link") != vbOK)
     return;
-  DeleteNode(app);
-  DeleteLink(app);
+  DeleteNode(app.model, app.sel, app.run);
+  DeleteLink(app.model, app.sel);
   Redraw(app);
   ShowNodeCount(app);
   ShowLinkCount(app);
@@ -150,8 +154,8 @@ constexpr Case kCases[] = {
     {"barrier", TransformAndRedraw<ConvertObjectToBarrier>},  // which redraws once itself
     {"increase", TransformAndRedraw<Increase>},
     {"decrease", TransformAndRedraw<Decrease>},
-    {"nextnode", TransformAndRedraw<NextNode>},
-    {"nextlink", TransformAndRedraw<NextLink>},
+    {"nextnode", TransformAndRedraw<SelectNextNode>},
+    {"nextlink", TransformAndRedraw<SelectNextLink>},
     {"draw", Nothing},  // read by the mouse editing
     {"ball", Redraw},
     {"line", Redraw},

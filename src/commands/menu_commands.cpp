@@ -1,6 +1,8 @@
 #include "commands/menu_commands.h"
 
 #include "app/kelvane.h"
+#include "commands/compact_command.h"
+#include "commands/fire_command.h"
 #include "commands/links_menu.h"
 #include "commands/nodes_menu.h"
 #include "commands/option_marks.h"
@@ -9,8 +11,6 @@
 #include "editing/midpoint_node.h"
 #include "editing/ring_builders.h"
 #include "editing/road_barrier.h"
-#include "model/compaction.h"
-#include "model/shooter.h"
 #include "shell/about_window.h"
 #include "shell/online_services.h"
 #include "shell/online_update.h"

@@ -1,7 +1,9 @@
 #include "commands/option_marks.h"
 
 #include "app/kelvane.h"
+#include "numbers/rounding.h"
 #include "shell/layout.h"
+#include "shell/window_place.h"
 
 namespace kelvane {
 
@@ -64,7 +66,9 @@ void mnuDisplayBrowser_Click(Kelvane& app) {
 }
 
 // Checked: the node-path window, created when it is not there, below the
-// main window, half its size; unchecked: hidden, still there.
+// main window, half its size; unchecked: hidden, still there. Below a
+// window near the foot of its screen it would open out of sight: it is
+// moved into the room of the screen that holds the main window.
 void mnuDisplayPath_Click(Kelvane& app) {
   PathWindow& path = app.ui.frmPath;
   if (!Toggle(app.ui.menu.mnuDisplayPath)) {
@@ -73,7 +77,10 @@ void mnuDisplayPath_Click(Kelvane& app) {
   }
   path.Loaded = true;
   const FormWindow& main = app.ui.frmMain;
-  path.window.Move(main.Left + main.Width / 4, main.Top + main.Height + 100, main.Width / 2, main.Height / 2);
+  const float width = main.Width / 2, height = main.Height / 2;
+  const ScreenArea room = RoomFor(app.platform.screen, main.Left, main.Top, main.Width, main.Height);
+  const WindowPlace at = PlaceInside(room, main.Left + main.Width / 4, main.Top + main.Height + 100, width, height);
+  path.window.Move(sng(at.Left), sng(at.Top), width, height);
   path.window.Visible = true;
 }
 

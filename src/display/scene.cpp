@@ -4,6 +4,7 @@
 
 #include "app/count_panels.h"
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "display/colors.h"
 #include "display/grid.h"
 #include "display/overlays.h"

@@ -2,6 +2,7 @@
 
 #include "app/count_panels.h"
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/hit_tests.h"
 #include "editing/link_length.h"
 #include "model/geometry.h"
@@ -26,7 +27,7 @@ int32_t SnappedPosition(const Kelvane& app, float P) { return ToLong(SnapToGrid(
 // node selected).
 int32_t MakeLink(Kelvane& app) {
   const size_t before = app.model.Links.size();
-  CreateLink(app);
+  CreateLink(app.model, app.sel, app.world);
   return app.model.Links.size() > before ? UBound(app.model.Links) : -1;
 }
 
@@ -189,7 +190,7 @@ void picS_DblClick(Kelvane& app) {
     RedrawPhaseManagerIfShown(app);
   }
   if (app.run.Reselected) {
-    DeleteNode(app);
+    DeleteNode(app.model, app.sel, app.run);
     app.DisplayScene(-1, -1);
     RedrawPhaseManagerIfShown(app);
     ShowNodeCount(app);

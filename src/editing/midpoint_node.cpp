@@ -1,6 +1,7 @@
 #include "editing/midpoint_node.h"
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/builder_steps.h"
 #include "model/geometry.h"
 #include "numbers/rounding.h"

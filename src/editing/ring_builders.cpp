@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/builder_steps.h"
 #include "editing/ring_answer.h"
 #include "model/geometry.h"

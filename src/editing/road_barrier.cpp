@@ -1,6 +1,7 @@
 #include "editing/road_barrier.h"
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/barrier.h"
 #include "editing/builder_steps.h"
 #include "numbers/rounding.h"

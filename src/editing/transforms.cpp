@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "editing/link_length.h"
 #include "model/geometry.h"
 #include "model/selection.h"

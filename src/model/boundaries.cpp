@@ -121,10 +121,12 @@ void BarrierSet::Add(const Model& m, ConstLinkRef l, int32_t radius) {
   b.y2 = e2.Y;
   b.fixed = e1.Locked && e2.Locked;
   // The foot point is rounded to float, which can put it a little outside
-  // the box: allow for that on top of the radius and a twip.
+  // the box: allow for that on top of the radius and a twip. A radius below 0
+  // pushes nothing (no distance is below 0), so its box needs no reach.
   const double largest = std::max({std::fabs(static_cast<double>(b.x1)), std::fabs(static_cast<double>(b.x2)),
                                    std::fabs(static_cast<double>(b.y1)), std::fabs(static_cast<double>(b.y2))});
-  const int64_t slack = static_cast<int64_t>(std::ceil(static_cast<double>(radius) + 1 + 0x1p-20 * largest));
+  const double reach = std::max(radius, 0);
+  const int64_t slack = static_cast<int64_t>(std::ceil(reach + 1 + 0x1p-20 * largest));
   b.left = std::min<int64_t>(b.x1, b.x2) - slack;
   b.right = std::max<int64_t>(b.x1, b.x2) + slack;
   b.top = std::min<int64_t>(b.y1, b.y2) - slack;

@@ -1,11 +1,8 @@
 #include "model/compaction.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "app/kelvane.h"
-#include "shell/product.h"
 
 namespace kelvane {
 
@@ -17,6 +14,7 @@ using Renumbering = std::vector<int32_t>;
 struct Packed {
   int32_t records = 0;  // moved to the front
   int32_t used = 0;     // used slots seen by the same pass
+  bool moved = false;   // some record changed its index
 };
 
 // Moves the used records of `table` to the front, in their order, and tells
@@ -30,7 +28,10 @@ Packed Pack(Table& table, Placed placed) {
     p.used += table[i].Used;
     if (!table[i].Used) continue;
     const int32_t c = ++p.records;
-    if (static_cast<size_t>(c) != i) table.Move(i, c);
+    if (static_cast<size_t>(c) != i) {
+      table.Move(i, c);
+      p.moved = true;
+    }
     placed(table[c], static_cast<int32_t>(i), c);
   }
   return p;
@@ -53,13 +54,12 @@ int32_t Renumbered(const Renumbering& renumber, int32_t index, int32_t none) {
 // A link end naming a removed node, or no slot at all, becomes 0.
 int32_t NewEnd(const Renumbering& nodes, int32_t end) { return InTable(nodes, end) ? nodes[end] : 0; }
 
-void RenumberNodeIndexes(Kelvane& app, const Renumbering& nodes) {
-  for (NodeRef n : app.model.Nodes)
+void RenumberNodeIndexes(Model& m, Selection& sel, RunState& run, const Renumbering& nodes) {
+  for (NodeRef n : m.Nodes)
     if (n.Res1 > 0) n.Res1 = Renumbered(nodes, n.Res1, 0);  // a lost trigger is found again by the redraw
-  Selection& sel = app.sel;
   sel.iSel = Renumbered(nodes, sel.iSel, -1);
   sel.iOverNode = Renumbered(nodes, sel.iOverNode, -1);
-  app.run.LastShooter = Renumbered(nodes, app.run.LastShooter, 0);
+  run.LastShooter = Renumbered(nodes, run.LastShooter, 0);
 }
 
 // The few indexes into the link table, followed through the packing pass
@@ -83,37 +83,34 @@ class LinkIndexes {
   std::array<int32_t, 4> now_;
 };
 
-void CheckCount(Kelvane& app, Packed p, const char* message) {
-  if (p.records != p.used) app.platform.dialogs->MsgBox(message, vbOKOnly, kAppTitle);
+void CheckCount(const std::function<void(const char*)>& countError, Packed p, const char* message) {
+  if (p.records != p.used) countError(message);
 }
 
 }  // namespace
 
-void mnuCompact_Click(Kelvane& app) {
-  Model& m = app.model;
-  const int32_t oldNodes = UBound(m.Nodes);
-  const int32_t oldLinks = UBound(m.Links);
+CompactionReport CompactModel(Model& m, Selection& sel, RunState& run,
+                              const std::function<void(const char* message)>& countError) {
+  CompactionReport report;
+  report.oldNodes = UBound(m.Nodes);
+  report.oldLinks = UBound(m.Links);
 
   Renumbering nodeIndex(m.Nodes.size(), 0);
   const Packed nodes = Pack(m.Nodes, [&](NodeRef, int32_t i, int32_t c) { nodeIndex[i] = c; });
-  CheckCount(app, nodes, "Compact node error");
-  LinkIndexes linkIndexes(app.sel);
+  CheckCount(countError, nodes, "Compact node error");
+  LinkIndexes linkIndexes(sel);
   const Packed links = Pack(m.Links, [&](LinkRef l, int32_t j, int32_t c) {
     l.N1 = NewEnd(nodeIndex, l.N1);
     l.N2 = NewEnd(nodeIndex, l.N2);
     linkIndexes.Placed(j, c);
   });
-  CheckCount(app, links, "Compact link error");
+  CheckCount(countError, links, "Compact link error");
   Cut(m.Nodes, nodes.records);
   Cut(m.Links, links.records);
-  RenumberNodeIndexes(app, nodeIndex);
+  RenumberNodeIndexes(m, sel, run, nodeIndex);
   linkIndexes.Write();
-
-  if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
-  app.DisplayScene(-1, -1);
-  app.ui.StatusBar1.Panel(5) = "Compact complete.   Nodes: " + std::to_string(oldNodes) + " to " +
-                               std::to_string(UBound(m.Nodes)) + "      Links: " + std::to_string(oldLinks) +
-                               " to " + std::to_string(UBound(m.Links));
+  if (nodes.moved || links.moved) m.PackedSinceSave = true;
+  return report;
 }
 
 }  // namespace kelvane

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "app/kelvane.h"
+#include "model/tables.h"
 #include "numbers/rounding.h"
+#include "platform/random_source.h"
 
 namespace kelvane {
-
-float SnapToGrid(const Kelvane& app, float P) {
-  return SnapToGrid(P, app.world.GridSize, app.ui.Toolbar1.Down("snap"));
-}
 
 float SnapToGrid(float P, float gridSize, bool snapDown) {
   const int64_t p = ToLong(P);

@@ -5,13 +5,11 @@
 
 namespace kelvane {
 
-struct Kelvane;
 struct Model;
 class RandomSource;
 
 // Rounds a coordinate to the grid while the "snap" button is down. A grid
 // step that rounds to 0 or less snaps nothing.
-float SnapToGrid(const Kelvane& app, float P);
 float SnapToGrid(float P, float gridSize, bool snapDown);
 
 // Direction of a screen vector (y grows downwards), counter-clockwise from

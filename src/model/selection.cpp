@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/kelvane.h"
 #include "model/object_index.h"
+#include "model/tables.h"
 
 namespace kelvane {
 
@@ -48,8 +48,8 @@ void StepToNextUsed(const Table& table, int32_t& index) {
 
 }  // namespace
 
-void NextNode(Kelvane& app) { StepToNextUsed(app.model.Nodes, app.sel.iSel); }
-void NextLink(Kelvane& app) { StepToNextUsed(app.model.Links, app.sel.iSelLink); }
+void NextNode(const Model& m, Selection& sel) { StepToNextUsed(m.Nodes, sel.iSel); }
+void NextLink(const Model& m, Selection& sel) { StepToNextUsed(m.Links, sel.iSelLink); }
 
 MarkedCount MarkConnectedNodes(Model& m, int32_t& iSel, int32_t iSelLink) {
   if (iSel == -1 && InTable(m.Links, iSelLink)) iSel = m.Links[iSelLink].N1;
@@ -62,34 +62,33 @@ MarkedCount MarkConnectedNodes(Model& m, int32_t& iSel, int32_t iSelLink) {
   return count;
 }
 
-void DeleteNode(Kelvane& app) {
-  Model& m = app.model;
-  const int32_t iSel = app.sel.iSel;
+void DeleteNode(Model& m, Selection& sel, RunState& run) {
+  const int32_t iSel = sel.iSel;
   if (iSel == -1) return;
   for (size_t j = 1; j < m.Links.size(); ++j)
     if (m.Links[j].N1 == iSel || m.Links[j].N2 == iSel) m.Links[j].Used = false;
-  app.run.DrawingLink = false;
+  run.DrawingLink = false;
   if (InTable(m.Nodes, iSel)) m.Nodes[iSel].Used = false;
-  app.sel.iSel = -1;
-  app.sel.iOverNode = -1;
+  sel.iSel = -1;
+  sel.iOverNode = -1;
 }
 
-void DeleteLink(Kelvane& app) {
-  if (app.sel.iSelLink == -1) return;
-  if (InTable(app.model.Links, app.sel.iSelLink)) app.model.Links[app.sel.iSelLink].Used = false;
-  app.sel.iSelLink = -1;
+void DeleteLink(Model& m, Selection& sel) {
+  if (sel.iSelLink == -1) return;
+  if (InTable(m.Links, sel.iSelLink)) m.Links[sel.iSelLink].Used = false;
+  sel.iSelLink = -1;
 }
 
-void CreateLink(Kelvane& app) {
-  if (app.sel.iSel == -1) return;
+void CreateLink(Model& m, const Selection& sel, const World& world) {
+  if (sel.iSel == -1) return;
   LinkRecord l;
-  l.k = app.world.DefaultLinkK;
-  l.Force = app.world.DefaultLinkForce;
+  l.k = world.DefaultLinkK;
+  l.Force = world.DefaultLinkForce;
   l.Used = true;
-  l.N1 = app.sel.iSel;
+  l.N1 = sel.iSel;
   // Without a hovered node the link goes to the node the caller appends next.
-  l.N2 = app.sel.iOverNode != -1 ? app.sel.iOverNode : UBound(app.model.Nodes) + 1;
-  app.model.Links.push_back(l);
+  l.N2 = sel.iOverNode != -1 ? sel.iOverNode : UBound(m.Nodes) + 1;
+  m.Links.push_back(l);
 }
 
 }  // namespace kelvane

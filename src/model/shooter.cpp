@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/kelvane.h"
 #include "model/geometry.h"
 #include "numbers/rounding.h"
 
@@ -29,11 +28,11 @@ int32_t HandOn(const Model& m, int32_t shooter) {
 // The ball leaves along the line from the trigger through the shooter at ten
 // times their distance per second; without a trigger (or with one that names
 // no slot) at the default velocity and direction.
-void Aim(const Kelvane& app, ConstNodeRef s, NodeRef ball) {
-  float a = app.world.ShooterDirection;
-  float v = app.world.ShooterVelocity;
-  if (s.Res1 >= 1 && InTable(app.model.Nodes, s.Res1)) {
-    ConstNodeRef t = app.model.Nodes[s.Res1];
+void Aim(const Model& m, const World& world, ConstNodeRef s, NodeRef ball) {
+  float a = world.ShooterDirection;
+  float v = world.ShooterVelocity;
+  if (s.Res1 >= 1 && InTable(m.Nodes, s.Res1)) {
+    ConstNodeRef t = m.Nodes[s.Res1];
     // Far-apart nodes: dx * dx alone can pass 32 bits.
     const double dx = static_cast<double>(s.X) - t.X;
     const double dy = static_cast<double>(s.Y) - t.Y;
@@ -46,25 +45,22 @@ void Aim(const Kelvane& app, ConstNodeRef s, NodeRef ball) {
 
 }  // namespace
 
-void mnuFire_Click(Kelvane& app) {
-  Model& m = app.model;
-  int32_t& iSel = app.sel.iSel;
-  const int32_t last = NamesNode(m, app.run.LastShooter) ? app.run.LastShooter : 0;
+bool FireShooter(Model& m, int32_t& iSel, RunState& run, bool running, const World& world,
+                 const NodeColouring& colouring) {
+  const int32_t last = NamesNode(m, run.LastShooter) ? run.LastShooter : 0;
   // The last shooter takes over a selection that is no shooter, even when
   // the animation is stopped and nothing is fired.
   if (!IsShooter(m, iSel) && last > 0) iSel = last;
-  if (iSel == -1 || !app.ui.Timer1.Enabled) return;
-  if (!IsShooter(m, iSel)) return;
-  app.run.LastShooter = iSel;
+  if (iSel == -1 || !running) return false;
+  if (!IsShooter(m, iSel)) return false;
+  run.LastShooter = iSel;
   iSel = HandOn(m, iSel);
 
   ConstNodeRef s = m.Nodes[iSel];
-  NodeRecord ball = NewNode(app, s.X, s.Y);
-  Aim(app, s, ball);
+  NodeRecord ball = NewNode(colouring, s.X, s.Y);
+  Aim(m, world, s, ball);
   m.Nodes.push_back(std::move(ball));
-  if (app.ui.menu.mnuCannonBallFocus.Checked) iSel = UBound(m.Nodes);
-  if (app.ui.menu.mnuDisplayAngleManager.Checked) app.DrawPhaseManager(app.run.AnimationTime);
-  app.DisplayScene(-1, -1);
+  return true;
 }
 
 }  // namespace kelvane

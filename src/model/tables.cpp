@@ -1,9 +1,9 @@
 #include "model/tables.h"
 
-#include "app/kelvane.h"
+#include <algorithm>
+
 #include "model/geometry.h"
 #include "model/selection.h"
-#include "numbers/number_text.h"
 
 namespace kelvane {
 
@@ -19,7 +19,7 @@ int32_t UsedLinks(const Model& m) {
   return n;
 }
 
-NodeRecord NewNode(const Kelvane& app, int32_t x, int32_t y) {
+NodeRecord NewNode(const NodeColouring& colouring, int32_t x, int32_t y) {
   NodeRecord n;
   n.Used = true;
   n.X = x;
@@ -27,20 +27,14 @@ NodeRecord NewNode(const Kelvane& app, int32_t x, int32_t y) {
   n.Mass = 1.0f;
   n.Res1 = -1;
   n.Sprite = "<none>";
-  n.color = app.ui.menu.mnuUseRandom.Checked ? GetRandomColor(*app.platform.random) : app.world.NodeColor;
+  n.color = colouring.random ? GetRandomColor(*colouring.random) : colouring.color;
   return n;
 }
 
-void ClearAnimation(Kelvane& app) {
-  app.model.Nodes.assign(1, NodeRecord{});
-  app.model.Links.assign(1, LinkRecord{});
-  NoSelections(app.sel);
-  app.ui.StatusBar1.Panel(1) = "Nodes: 0";
-  app.ui.StatusBar1.Panel(2) = "Links: 0";
-  app.ui.StatusBar1.Panel(3) = "Cycles: 0";
-  app.ui.picS.Cls();
-  app.redraw->ClearPath(app);
-  app.DisplayScene(-1, -1);
+void ClearModel(Model& m, Selection& sel) {
+  m.Nodes.assign(1, NodeRecord{});
+  m.Links.assign(1, LinkRecord{});
+  NoSelections(sel);
 }
 
 void SaveState(Model& m) {
@@ -49,15 +43,23 @@ void SaveState(Model& m) {
   m.SavedLinks.assign(m.Links.size(), LinkRecord{});
   m.SavedNodes.CopySlots(m.Nodes, 1, m.Nodes.size());
   m.SavedLinks.CopySlots(m.Links, 1, m.Links.size());
+  m.PackedSinceSave = false;
 }
 
-void RestoreState(Kelvane& app) {
-  Model& m = app.model;
+void RestoreState(Model& m, Selection& sel, RunState& run) {
   m.Nodes.assign(m.SavedNodes.size(), NodeRecord{});
   m.Links.assign(m.SavedLinks.size(), LinkRecord{});
-  NoSelections(app.sel);
+  NoSelections(sel);
   m.Nodes.CopySlots(m.SavedNodes, 1, m.SavedNodes.size());
   m.Links.CopySlots(m.SavedLinks, 1, m.SavedLinks.size());
+  // The selection is cleared above; the indexes that outlive it would name
+  // other records of the snapshot's numbering.
+  if (m.PackedSinceSave) {
+    run.LastShooter = 0;
+    sel.iPhaseLink = -1;
+    sel.iOverPhase = -1;
+    m.PackedSinceSave = false;
+  }
 }
 
 }  // namespace kelvane

@@ -7,16 +7,20 @@
 #include "model/link_table.h"
 #include "model/node_table.h"
 #include "model/records.h"
+#include "model/world.h"
 
 namespace kelvane {
 
-struct Kelvane;
+class RandomSource;
 
 struct Model {
   NodeTable Nodes{1};
   LinkTable Links{1};
   NodeTable SavedNodes{1};
   LinkTable SavedLinks{1};
+  // Compaction moved records since the snapshot was taken: indexes held
+  // outside the tables follow the packed tables, not the snapshot's.
+  bool PackedSinceSave = false;
 };
 
 // Upper bound of a table: its highest slot index.
@@ -34,11 +38,19 @@ inline bool InTable(const std::vector<T>& table, int64_t i) {
 int32_t UsedNodes(const Model& m);
 int32_t UsedLinks(const Model& m);
 
-// The record a creator gives every new node (the position is the caller's).
-NodeRecord NewNode(const Kelvane& app, int32_t x, int32_t y);
+// The colour of new nodes: a fresh random colour from `random` while the
+// random node colours option is on (random set), otherwise `color`.
+struct NodeColouring {
+  RandomSource* random = nullptr;
+  int32_t color = 0;
+};
 
-void ClearAnimation(Kelvane& app);
+// The record a creator gives every new node (the position is the caller's).
+NodeRecord NewNode(const NodeColouring& colouring, int32_t x, int32_t y);
+
+// Empties both tables and clears the selection.
+void ClearModel(Model& m, Selection& sel);
 void SaveState(Model& m);
-void RestoreState(Kelvane& app);
+void RestoreState(Model& m, Selection& sel, RunState& run);
 
 }  // namespace kelvane

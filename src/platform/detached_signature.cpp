@@ -1,10 +1,14 @@
 #include "platform/detached_signature.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <memory>
-#include <string>
+
+#include "shell/fd_streams.h"
 
 namespace kelvane {
 
@@ -15,7 +19,7 @@ namespace {
 constexpr size_t kSignatureSize = 64;
 // An updater is a few megabytes; a file far beyond that is not one, and is
 // not read into memory whole.
-constexpr uintmax_t kMaxProgramSize = uintmax_t{256} << 20;
+constexpr size_t kMaxProgramSize = size_t{256} << 20;
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -24,20 +28,28 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The whole of a plain file of at most `maxSize` bytes. A folder, a device
-// or a pipe (which could block the read for ever) is refused.
-std::optional<std::string> ReadPlainFile(const fs::path& p, uintmax_t maxSize) {
-  std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  const uintmax_t size = fs::file_size(p, ec);
-  if (ec || size > maxSize) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(static_cast<size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size()) || in.peek() != std::ifstream::traits_type::eof())
-    return std::nullopt;  // the file changed while it was read
-  return bytes;
+// The whole of a plain file of at most `maxSize` bytes, read from the one
+// descriptor it was opened as. A link is not followed; a folder, a device or
+// a FIFO is refused, and opening one never waits for a writer.
+std::optional<std::string> ReadPlainFile(const fs::path& p, size_t maxSize) {
+  const UniqueFd fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat st {};
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<uintmax_t>(st.st_size) > maxSize) return std::nullopt;
+  // A plain file never blocks; it is read as usual from here on.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {  // to the end as it is now: the file may have grown since fstat
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    if (bytes.size() + static_cast<size_t>(n) > maxSize) return std::nullopt;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
 }
 
 struct KeyFree {
@@ -68,20 +80,22 @@ fs::path DetachedSignature::SignaturePath(const fs::path& program) {
 
 std::vector<fs::path> DetachedSignature::Companions(const fs::path& program) { return {SignaturePath(program)}; }
 
-bool DetachedSignature::Verify(const fs::path& program) {
-  if (!key_) return false;
+std::optional<std::string> DetachedSignature::SignedBytes(const fs::path& program) {
+  if (!key_) return std::nullopt;
   const std::optional<std::string> signature = ReadPlainFile(SignaturePath(program), kSignatureSize);
-  if (!signature || signature->size() != kSignatureSize) return false;
-  const std::optional<std::string> message = ReadPlainFile(program, kMaxProgramSize);
-  if (!message) return false;
+  if (!signature || signature->size() != kSignatureSize) return std::nullopt;
+  std::optional<std::string> message = ReadPlainFile(program, kMaxProgramSize);
+  if (!message) return std::nullopt;
 
   const std::unique_ptr<EVP_PKEY, KeyFree> key(
       EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key_->data(), key_->size()));
   const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-  if (!key || !context) return false;
-  if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
-  return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                          reinterpret_cast<const unsigned char*>(message->data()), message->size()) == 1;
+  if (!key || !context) return std::nullopt;
+  if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) return std::nullopt;
+  if (EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+                       reinterpret_cast<const unsigned char*>(message->data()), message->size()) != 1)
+    return std::nullopt;
+  return message;
 }
 
 }  // namespace kelvane

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/signature_check.h"
@@ -17,7 +18,7 @@ class DetachedSignature : public SignatureCheck {
   // digits. A key of another form makes every check fail.
   explicit DetachedSignature(std::string_view publicKeyHex);
 
-  bool Verify(const std::filesystem::path& program) override;
+  std::optional<std::string> SignedBytes(const std::filesystem::path& program) override;
   std::vector<std::filesystem::path> Companions(const std::filesystem::path& program) override;
 
   static std::filesystem::path SignaturePath(const std::filesystem::path& program);

@@ -16,6 +16,9 @@ struct ScreenMetrics {
   // Every screen of the desktop, the primary one first; none known means
   // the primary screen alone, at the desktop's origin.
   std::vector<ScreenArea> Screens = {};
+  // The part of each screen, in the same order, that windows may take: the
+  // screen less its task bars and docks. None known means the whole screen.
+  std::vector<ScreenArea> Available = {};
 };
 
 }  // namespace kelvane

@@ -1,8 +1,8 @@
 #include "qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "app/clock.h"
+#include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
 #include "commands/menu_commands.h"
@@ -17,14 +19,13 @@
 #include "editing/drawing_area_mouse.h"
 #include "editing/phase_strip_mouse.h"
 #include "editing/sprite_browser.h"
-#include "model/clock.h"
-#include "model/fireworks.h"
 #include "qt/artwork.h"
 #include "qt/menu_view.h"
 #include "qt/picture_widget.h"
 #include "qt/pixels.h"
 #include "qt/small_window_views.h"
 #include "qt/sprite_strip_view.h"
+#include "qt/toolbar_lists.h"
 #include "qt/toolbar_view.h"
 #include "shell/about_window.h"
 #include "shell/path_window.h"
@@ -105,17 +106,9 @@ MainWindow::MainWindow(Kelvane& app, const QtSpritePictures& sprites, TwipsPerPi
   setCentralWidget(client_);
   menu_ = std::make_unique<MenuView>(ui.menu, menuBar());
 
-  lstSaved_ = new QComboBox(client_);
-  lstSaved_->setEditable(true);
-  lstSaved_->setInsertPolicy(QComboBox::NoInsert);
-  lstSaved_->setCompleter(nullptr);
-  // The list box opens a project only when the user picks an entry: typing
-  // a listed name and leaving the field, or pressing Enter, must not.
-  QObject::disconnect(lstSaved_->lineEdit(), SIGNAL(editingFinished()), lstSaved_, nullptr);
-  QObject::disconnect(lstSaved_->lineEdit(), SIGNAL(returnPressed()), lstSaved_, nullptr);
+  lstSaved_ = new ProjectNameList(client_);
   lstSaved_->setFixedSize(PxSize(1335, 315, twips));
-  lstSaved_->lineEdit()->installEventFilter(this);
-  lstSprites_ = new QComboBox(client_);
+  lstSprites_ = new ToolbarList(client_);
   lstSprites_->setFixedSize(PxSize(1575, 315, twips));
   BuildToolbars();
 
@@ -177,6 +170,12 @@ void MainWindow::WireEvents() {
   // Typing changes only the text; Enter is the one key the program acts on.
   QObject::connect(lstSaved_->lineEdit(), &QLineEdit::textEdited, this,
                    [&app](const QString& text) { app.ui.lstSaved.Text = text.toStdString(); });
+  lstSaved_->onEnter = [this, &app] {
+    Deliver([&app] {
+      int ascii = 13;
+      lstSaved_KeyPress(app, ascii);
+    });
+  };
   QObject::connect(lstSprites_, &QComboBox::activated, this,
                    [this, &app](int i) { Deliver([&app, i] { app.ui.lstSprites.SetListIndex(i); }); });
 
@@ -305,26 +304,13 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lstSaved_->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Deliver([this] {
-        int ascii = 13;
-        lstSaved_KeyPress(app_, ascii);
-      });
-      return true;  // the list box itself does nothing with Enter
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 // ---- showing the state ----
 
 void MainWindow::Sync() {
   if (syncing_) return;
   syncing_ = true;
   const Controls& ui = app_.ui;
+  KeepFocusOnTheModel();
   SyncWindow();
   menu_->Sync();
   toolbar1_->Sync();
@@ -349,6 +335,20 @@ void MainWindow::Sync() {
     geometryPending_ = false;
     Deliver([this] { TakeGeometry(); });
   }
+}
+
+// A control that is disabled or hidden while it has the focus hands it on
+// to the next one in the tab order: the project name field, which selects
+// its text for the next key to replace. The drawing area takes it first.
+void MainWindow::KeepFocusOnTheModel() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == picS_) return;
+  const Controls& ui = app_.ui;
+  // The others (tool buttons, the sprite strip) take no focus.
+  const std::pair<const QWidget*, bool> controls[] = {
+      {lstSaved_, ui.lstSaved.Enabled}, {lstSprites_, ui.lstSprites.Enabled}, {picPhase_, ui.picPhase.Visible}};
+  for (const auto& [widget, stays] : controls)
+    if (!stays && (focus == widget || widget->isAncestorOf(focus))) picS_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SyncWindow() {

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "qt/screen_twips.h"
+#include "qt/toolbar_lists.h"
 
-class QComboBox;
 class QLabel;
 class QAction;
 class QToolBar;
@@ -68,7 +68,6 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent*) override;
   void moveEvent(QMoveEvent*) override;
   void changeEvent(QEvent*) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Geometry {
@@ -80,6 +79,7 @@ class MainWindow : public QMainWindow {
   void WireEvents();
   void GeometryChanged();
   void TakeGeometry();
+  void KeepFocusOnTheModel();
   void SyncWindow();
   void SyncLimits();
   void SyncLists();
@@ -92,7 +92,7 @@ class MainWindow : public QMainWindow {
   TwipsPerPixel twips_;
   QWidget* client_;
   std::unique_ptr<MenuView> menu_;
-  QComboBox* lstSaved_;
+  ProjectNameList* lstSaved_;
   QComboBox* lstSprites_;
   std::unique_ptr<ToolbarView> toolbar1_, toolbar2_;
   PictureWidget* picS_;

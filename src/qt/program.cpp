@@ -16,7 +16,8 @@ ScreenArea Area(const QRect& r, TwipsPerPixel t) {
   return ScreenArea{r.x() * t.x, r.y() * t.y, r.width() * t.x, r.height() * t.y};
 }
 
-// The screens in the twips of the primary one, as window positions are.
+// The screens, and the room on each that windows may take, in the twips
+// of the primary one, as window positions are.
 ScreenMetrics Screen(TwipsPerPixel t) {
   ScreenMetrics m;
   m.TwipsPerPixelX = t.x;
@@ -25,8 +26,12 @@ ScreenMetrics Screen(TwipsPerPixel t) {
     m.Width = primary->geometry().width() * t.x;
     m.Height = primary->geometry().height() * t.y;
     m.Screens.push_back(Area(primary->geometry(), t));
+    m.Available.push_back(Area(primary->availableGeometry(), t));
     for (const QScreen* screen : QGuiApplication::screens())
-      if (screen != primary) m.Screens.push_back(Area(screen->geometry(), t));
+      if (screen != primary) {
+        m.Screens.push_back(Area(screen->geometry(), t));
+        m.Available.push_back(Area(screen->availableGeometry(), t));
+      }
   }
   return m;
 }

@@ -60,8 +60,19 @@ void LineReader::EndLine(size_t at) {
   begin_ += at + 1;
 }
 
+void LineReader::SkipByteOrderMark() {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  while (end_ - begin_ < kMark.size() && Fill()) {
+  }
+  if (std::string_view(buffer_.get() + begin_, std::min(end_ - begin_, kMark.size())) == kMark) begin_ += kMark.size();
+}
+
 bool LineReader::Next(std::string_view& line) {
   cut_ = false;
+  if (atStart_) {
+    atStart_ = false;
+    SkipByteOrderMark();
+  }
   if (afterCr_) {
     afterCr_ = false;
     if (begin_ < end_ || Fill()) {

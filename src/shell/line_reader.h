@@ -4,7 +4,8 @@
 // part of it. A line longer than the limit is cut: its first `maxLine`
 // bytes are given and the rest is passed over, so a damaged file cannot
 // make the reader hold more than the limit. The buffer grows to the limit
-// only for lines that need it.
+// only for lines that need it. A UTF-8 byte-order mark at the start of the
+// stream is passed over, as many editors write one.
 #include <cstddef>
 #include <istream>
 #include <memory>
@@ -27,6 +28,7 @@ class LineReader {
   void SkipRestOfLine();    // after the first maxLine_ bytes of a long line
   void Compact();           // moves the unread bytes to the front
   bool Fill();              // reads more after the unread bytes; false when nothing came
+  void SkipByteOrderMark();
 
   std::istream& in_;
   size_t maxLine_;
@@ -35,6 +37,7 @@ class LineReader {
   size_t begin_ = 0, end_ = 0;  // the unread bytes
   bool cut_ = false;
   bool afterCr_ = false;  // the last line ended in CR: a LF next belongs to it
+  bool atStart_ = true;   // nothing has been read yet
 };
 
 }  // namespace kelvane

@@ -1,10 +1,13 @@
 #include "shell/online_update.h"
 
 #include <filesystem>
-#include <utility>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/kelvane.h"
+#include "shell/private_copy.h"
+#include "shell/updater_replacement.h"
 
 namespace kelvane {
 
@@ -17,43 +20,18 @@ bool Exists(const fs::path& p) {
   return fs::exists(fs::symlink_status(p, ec));
 }
 
-// Puts `update`, with the files of its signature, in the place of
-// `updater`. The old files are moved aside first and put back when a later
-// step fails, so that a working updater is there at every point.
-bool ReplaceUpdater(SignatureCheck& check, const fs::path& update, const fs::path& updater) {
-  std::vector<std::pair<fs::path, fs::path>> moves{{update, updater}};
+// `update` with the files of its signature, each to its place as `updater`.
+std::optional<std::vector<UpdaterReplacement::Move>> Moves(SignatureCheck& check, const fs::path& update,
+                                                           const fs::path& updater) {
+  std::vector<UpdaterReplacement::Move> moves{{update, updater}};
   const std::vector<fs::path> from = check.Companions(update), to = check.Companions(updater);
-  if (from.size() != to.size()) return false;
+  if (from.size() != to.size()) return std::nullopt;
   for (size_t i = 0; i < from.size(); ++i) moves.emplace_back(from[i], to[i]);
-
-  std::error_code ec;
-  std::vector<std::pair<fs::path, fs::path>> done;  // the renames so far
-  auto rename = [&](const fs::path& a, const fs::path& b) {
-    fs::rename(a, b, ec);
-    if (ec) return false;
-    done.emplace_back(a, b);
-    return true;
-  };
-  auto undo = [&] {
-    for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first, ec);
-    return false;
-  };
-  std::vector<fs::path> aside;
-  for (const auto& [source, target] : moves) {
-    if (!Exists(target)) continue;
-    fs::path old = target;
-    old += ".old";
-    fs::remove(old, ec);  // left by an earlier attempt
-    if (!rename(target, old)) return undo();
-    aside.push_back(old);
-  }
-  for (const auto& [source, target] : moves)
-    if (!Exists(source) || !rename(source, target)) return undo();
-  for (const fs::path& old : aside) fs::remove(old, ec);
-  return true;
+  return moves;
 }
 
-// Steps 3 to 5: false on any failure, with nothing started.
+// Steps 3 to 5: false on any failure, with nothing started and every file
+// where it was.
 bool HandOver(Kelvane& app) {
   std::error_code ec;
   const fs::path folder = fs::absolute(app.ProgramFolder, ec);
@@ -61,13 +39,25 @@ bool HandOver(Kelvane& app) {
   // Absolute paths in the program folder: the system never searches for them.
   const fs::path update = folder / "Update.exe", updater = folder / "vkUpdate.exe";
   SignatureCheck& check = *app.platform.signatures;
+  UpdaterReplacement replacement;  // undone unless the new updater starts
   if (Exists(update)) {
-    // Checked before anything is deleted or renamed.
+    // Checked before anything is renamed.
     if (!check.Verify(update) || !Exists(updater)) return false;
-    if (!ReplaceUpdater(check, update, updater)) return false;
+    const auto moves = Moves(check, update, updater);
+    if (!moves || !replacement.Replace(*moves)) return false;
   }
-  if (!check.Verify(updater)) return false;  // right before it starts
-  return app.platform.processes->Start(updater, folder);
+  // What starts is a copy of the very bytes checked here: the file in the
+  // program folder may be another one by the time the system opens it.
+  const std::optional<std::string> bytes = check.SignedBytes(updater);
+  if (!bytes) return false;
+  const std::optional<fs::path> copy = WritePrivateCopy(*bytes, updater.filename().string());
+  if (!copy) return false;
+  if (!app.platform.processes->Start(*copy, folder)) {
+    RemovePrivateCopy(*copy);
+    return false;
+  }
+  replacement.Keep();
+  return true;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "shell/project_file.h"
 
 #include <istream>
+#include <optional>
 
 #include "app/kelvane.h"
 #include "numbers/number_text.h"
 #include "shell/product.h"
+#include "shell/project_aside.h"
 #include "shell/project_format.h"
 #include "shell/project_name.h"
 #include "shell/regular_file.h"
@@ -32,6 +34,35 @@ std::string OpenErrorText(const std::string& name, OpenError e) {
   return "The project \"" + name + "\" could not be opened.";
 }
 
+// What reading a project file came to.
+struct Reading {
+  std::string message;  // for the user; empty when all went well
+  int style = vbExclamation;
+  // The file is there, but the model does not hold what it holds: it was
+  // refused, not recognised, could not be opened or was read only in part.
+  bool unread = false;
+};
+
+Reading ReadProjectFile(Kelvane& app, const std::string& FileName) {
+  UniqueFd fd;
+  if (const OpenError e = OpenRegularFile(ProjectPath(app, FileName), fd); e != OpenError::None)
+    return {OpenErrorText(FileName, e), vbExclamation, e == OpenError::CannotOpen};
+  const std::string partly = "The project \"" + FileName + "\" could not be read completely.";
+  FdReadBuffer buffer(fd.get());
+  std::istream in(&buffer);
+  ProjectReadResult result;
+  try {
+    result = ReadProject(app, in);
+  } catch (const std::exception&) {
+    return {partly, vbExclamation, true};  // out of memory: what was read so far stays
+  }
+  if (buffer.Failed()) return {partly, vbExclamation, true};
+  if (!result.recognised) return {"Input file not recognized!", vbOKOnly, true};
+  if (result.tooDamaged) return {TooDamagedText(FileName, result.damagedLines), vbExclamation, true};
+  if (result.damagedLines > 0) return {DamagedLinesText(FileName, result.damagedLines)};
+  return {};
+}
+
 }  // namespace
 
 bool SaveFile(Kelvane& app, const std::string& FileName) {
@@ -48,6 +79,7 @@ bool SaveFile(Kelvane& app, const std::string& FileName) {
     return false;
   }
   if (!existed) app.ui.lstSaved.Items.push_back(FileName);
+  if (FileName == kResumeProject) app.ResumeUnreadable = false;
   return true;
 }
 
@@ -56,31 +88,26 @@ void OpenFile(Kelvane& app, const std::string& FileName) {
     Tell(app, problem);
     return;
   }
-  UniqueFd fd;
-  if (const OpenError e = OpenRegularFile(ProjectPath(app, FileName), fd); e != OpenError::None) {
-    Tell(app, OpenErrorText(FileName, e));
+  const Reading r = ReadProjectFile(app, FileName);
+  const bool resume = FileName == kResumeProject;
+  if (resume) app.ResumeUnreadable = false;
+  if (!resume || !r.unread) {
+    if (!r.message.empty()) app.platform.dialogs->MsgBox(r.message, r.style, kAppTitle);
     return;
   }
-  FdReadBuffer buffer(fd.get());
-  std::istream in(&buffer);
-  ProjectReadResult result;
-  try {
-    result = ReadProject(app, in);
-  } catch (const std::exception&) {
-    // Out of memory: what was read so far stays.
-    Tell(app, "The project \"" + FileName + "\" could not be read completely.");
-    return;
+  // Shut-down saves "resume" without asking: a file under that name that
+  // could not be read is moved aside first, so that its bytes stay.
+  const std::optional<std::string> moved = MoveProjectAside(app, FileName);
+  app.ResumeUnreadable = !moved;
+  const std::string kept = moved ? "Its file is kept unchanged as the project \"" + *moved + "\"."
+                                 : "Its file could not be moved aside, so it is kept unchanged and the model is not "
+                                   "saved as \"" + FileName + "\" when Kelvane closes.";
+  if (r.style == vbExclamation) {
+    Tell(app, r.message + " " + kept);
+  } else {
+    app.platform.dialogs->MsgBox(r.message, r.style, kAppTitle);
+    Tell(app, "The project \"" + FileName + "\" could not be read. " + kept);
   }
-  if (!result.recognised && !buffer.Failed()) {
-    app.platform.dialogs->MsgBox("Input file not recognized!", vbOKOnly, kAppTitle);
-    return;
-  }
-  if (buffer.Failed())
-    Tell(app, "The project \"" + FileName + "\" could not be read completely.");
-  else if (result.tooDamaged)
-    Tell(app, TooDamagedText(FileName, result.damagedLines));
-  else if (result.damagedLines > 0)
-    Tell(app, DamagedLinesText(FileName, result.damagedLines));
 }
 
 }  // namespace kelvane

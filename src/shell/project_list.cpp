@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clear_animation.h"
 #include "app/count_panels.h"
 #include "app/kelvane.h"
 #include "model/selection.h"
@@ -48,7 +49,7 @@ void LoadListOfFileNames(Kelvane& app, bool UseResume) {
     return;
   }
   if (!UseResume) return;
-  const auto resume = std::find(list.Items.begin(), list.Items.end(), "resume");
+  const auto resume = std::find(list.Items.begin(), list.Items.end(), kResumeProject);
   list.SetListIndex(resume == list.Items.end() ? 0 : static_cast<int>(resume - list.Items.begin()));
 }
 

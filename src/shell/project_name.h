@@ -9,6 +9,9 @@ namespace kelvane {
 
 struct Kelvane;
 
+// The project that shut-down saves and start-up opens.
+inline constexpr const char* kResumeProject = "resume";
+
 // Empty when the name can be used; otherwise the message that says why not.
 // A usable name is not empty, is not made of dots alone, and holds no "/",
 // "\", ":" (a drive) or control character, so "zoo/<name>.bot" always

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ostream>
 #include <random>
 
@@ -29,9 +28,7 @@ UniqueFd CreateTemporary(const fs::path& folder, fs::path& temp) {
   try {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-      char name[32];
-      std::snprintf(name, sizeof name, ".kelvane-%08x.tmp", static_cast<unsigned>(random()));
-      temp = folder / name;
+      temp = folder / RandomTemporaryName(static_cast<unsigned>(random()));
       if (UniqueFd fd = CreateExclusively(temp); fd || errno != EEXIST) return fd;
     }
   } catch (const std::exception&) {
@@ -47,10 +44,19 @@ void SyncFolder(const fs::path& folder) {
   if (fd) ::fsync(fd.get());
 }
 
+// The file a save replaces: `given`, or the file it links to.
+fs::path SavedThrough(const fs::path& given) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(given, ec))) return given;
+  fs::path linked = fs::canonical(given, ec);
+  return ec ? given : linked;
+}
+
 }  // namespace
 
-WriteError WriteFileSafely(const fs::path& target, const std::function<void(std::ostream&)>& write) {
+WriteError WriteFileSafely(const fs::path& given, const std::function<void(std::ostream&)>& write) {
   std::error_code ec;
+  const fs::path target = SavedThrough(given);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return WriteError::NoFolder;
   const fs::file_status old = fs::status(target, ec);
@@ -60,9 +66,11 @@ WriteError WriteFileSafely(const fs::path& target, const std::function<void(std:
   // made read-only must nevertheless keep its contents.
   if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none) return WriteError::ReadOnly;
 
+  RemoveLeftoverTemporaries(folder);
   fs::path temp;
   UniqueFd fd = CreateTemporary(folder, temp);
   if (!fd) return WriteError::CannotCreate;
+  LockTemporary(fd.get());  // without a lock, the age of its changes keeps it
   const auto fail = [&](WriteError e) {
     fd.Close();
     ::unlink(temp.c_str());

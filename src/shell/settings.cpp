@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <variant>
@@ -185,6 +186,18 @@ void Load(Kelvane& app) {
     const ScreenArea primary = ScreensOf(app.platform.screen).front();
     g[0] = sng(primary.Left + *ReadSingle(kGeometry[0].defaultText));
     g[1] = sng(primary.Top + *ReadSingle(kGeometry[1].defaultText));
+  }
+  // A size larger than the room of its screen (a smaller screen since, or
+  // a larger scale) would reach under the task bar or off the screen: it
+  // shrinks to the room, and the window moves into it. A window that fits
+  // stays where it was left, even partly off the screen.
+  const ScreenArea room = RoomFor(app.platform.screen, g[0], g[1], win.BoundWidth(g[2]), win.BoundHeight(g[3]));
+  if (room.Width > 0 && room.Height > 0 && (g[2] > room.Width || g[3] > room.Height)) {
+    g[2] = std::min(g[2], sng(room.Width));
+    g[3] = std::min(g[3], sng(room.Height));
+    const WindowPlace at = PlaceInside(room, g[0], g[1], win.BoundWidth(g[2]), win.BoundHeight(g[3]));
+    g[0] = sng(at.Left);
+    g[1] = sng(at.Top);
   }
   // Moving and sizing the window raises its resize event, as the user's would.
   win.Move(g[0], g[1], g[2], g[3]);

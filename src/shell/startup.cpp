@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/clear_animation.h"
 #include "app/kelvane.h"
 #include "model/selection.h"
 #include "numbers/number_text.h"
@@ -72,7 +73,8 @@ void Form_Load(Kelvane& app) {
   // 19. Showing the window lays it out by the loaded marks.
   ui.frmMain.Show();
   // 20. and 21. The last project (or the first one), emptied again unless
-  // "&AutoResume" is checked; its title and world values stay.
+  // "&AutoResume" is checked; its title and world values stay. A "resume"
+  // that cannot be read is moved aside as it is opened (see OpenFile).
   LoadListOfFileNames(app, true);
   if (!menu.mnuAutoResume.Checked) ClearAnimation(app);
   // 22. and 23.
@@ -84,11 +86,12 @@ void Form_Unload(Kelvane& app) {
   // 1. No size limit while the settings and the model are written.
   if (app.HookInstalled) RemoveSizeLimits(app);
   // 2. to 4. A project folder that has gone missing is made again, so
-  // that the model of this run is not lost.
+  // that the model of this run is not lost. A "resume" that could not be
+  // read, nor moved aside, is no file to save over.
   Settings(app, "save");
   std::error_code ec;
   std::filesystem::create_directories(ProjectFolder(app), ec);
-  SaveFile(app, "resume");
+  if (!app.ResumeUnreadable) SaveFile(app, kResumeProject);
   // 5. The small windows, About first.
   if (app.ui.frmAbout.Loaded) frmAbout_Form_Unload(app);
   if (app.ui.frmPath.Loaded) frmPath_Form_Unload(app);

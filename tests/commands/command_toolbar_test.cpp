@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "app/clock.h"
+#include "commands/compact_command.h"
+#include "commands/fire_command.h"
 #include "commands/toolbars.h"
 #include "editing/editing_fixture.h"
-#include "model/clock.h"
 
 namespace kelvane::testing {
 namespace {
@@ -132,6 +134,62 @@ TEST_F(CommandToolbar, RepositionRestoresTheSnapshotAndKeepsTheClock) {
   EXPECT_TRUE(app.ui.Timer1.Enabled);
   EXPECT_THAT(calls, ElementsAre("ClearPath", "DisplayScene(-1,-1)"));
 }
+
+// Compaction renumbers the last shooter and the phase strip's indexes into
+// the packed tables; the snapshot brings the holes back.
+struct PackedReset {
+  const char* name;
+  bool holes;       // nodes 1, 2 and 4 and link 1 deleted
+  bool startAgain;  // a new snapshot of the packed model before the reset
+  bool kept;        // the indexes still name their records
+};
+
+class RepositionAfterCompaction : public CommandToolbar, public ::testing::WithParamInterface<PackedReset> {};
+
+TEST_P(RepositionAfterCompaction, LeavesNoIndexNamingAnotherRecord) {
+  const PackedReset& c = GetParam();
+  for (int32_t i = 1; i <= 6; ++i) AddNode(1000 * i, 1000, !(c.holes && (i == 1 || i == 2 || i == 4)));
+  for (int32_t shooter : {3, 6}) {
+    Node(shooter).Locked = true;
+    Node(shooter).Res1 = 0;
+  }
+  AddLink(3, 5, !c.holes);
+  const int32_t animator = AddLink(5, 6);
+  Link(animator).Animator = true;
+  Click("start");
+  app.sel.iSel = 6;
+  mnuFire_Click(app);
+  ASSERT_EQ(app.run.LastShooter, 6);
+  app.sel.iSel = -1;
+  app.sel.iPhaseLink = app.sel.iOverPhase = animator;
+  mnuCompact_Click(app);
+  if (c.startAgain) {
+    Click("start");
+    Click("start");
+  }
+  Click("reposition");
+
+  const int32_t before = UBound(app.model.Nodes);
+  mnuFire_Click(app);  // nothing selected: the last shooter fires
+  if (c.kept) {
+    ASSERT_EQ(UBound(app.model.Nodes), before + 1);
+    EXPECT_EQ(app.model.Nodes.back().X, 6000);
+    ASSERT_EQ(app.sel.iPhaseLink, app.sel.iOverPhase);
+    ASSERT_TRUE(InTable(app.model.Links, app.sel.iPhaseLink));
+    EXPECT_TRUE(Link(app.sel.iPhaseLink).Animator);
+  } else {
+    EXPECT_EQ(UBound(app.model.Nodes), before);  // no ball from the node at x 3000
+    EXPECT_EQ(app.run.LastShooter, 0);
+    EXPECT_EQ(app.sel.iPhaseLink, -1);
+    EXPECT_EQ(app.sel.iOverPhase, -1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepositionAfterCompaction,
+                         ::testing::Values(PackedReset{"PackedAfterTheSnapshot", true, false, false},
+                                           PackedReset{"NothingToPack", false, false, true},
+                                           PackedReset{"ASnapshotOfThePackedModel", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandToolbar, RedrawsOfTheDisplaySwitchesAndEditingCommands) {
   struct Case {

@@ -118,6 +118,33 @@ TEST_F(MenuBarCommands, NodePathOpensBelowTheMainWindowAndHidesWithoutClosing) {
   EXPECT_TRUE(app.ui.frmPath.Loaded);
 }
 
+TEST_F(MenuBarCommands, NodePathStaysInsideTheRoomOfTheMainWindowsScreen) {
+  // The primary screen with a task bar of 600 twips at its foot; a second
+  // one to its right.
+  app.platform.screen.Screens = {{0, 0, 28800, 16200}, {28800, 0, 19200, 15360}};
+  app.platform.screen.Available = {{0, 0, 28800, 15600}, {28800, 0, 19200, 15360}};
+  struct Case {
+    float left, top;
+    float expectLeft, expectTop;
+  } cases[] = {
+      {1200, 1200, 1200 + 3600, 1200 + 5000 + 100},    // room below: as the menu command places it
+      {1200, 9000, 1200 + 3600, 15600 - 2500},         // near the foot: up, to the task bar
+      {19000, 1200, 28800 - 7200, 1200 + 5000 + 100},  // its right part beyond the primary's edge
+      {36000, 9000, 36000 + 3600, 15360 - 2500},       // on the second screen
+      {44000, 9000, 48000 - 7200, 15360 - 2500},       // standing out of the second one's right
+  };
+  for (const Case& c : cases) {
+    app.ui.frmMain.Move(c.left, c.top, 14400, 5000);
+    app.ui.menu.mnuDisplayPath.Checked = false;
+    Run("mnuDisplayPath");
+    const FormWindow& w = app.ui.frmPath.window;
+    EXPECT_EQ(w.Left, c.expectLeft) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Top, c.expectTop) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Width, 7200);
+    EXPECT_EQ(w.Height, 2500);
+  }
+}
+
 TEST_F(MenuBarCommands, ValueDialogsAskWithTheCurrentValueAndKeepWhatTheyRefuse) {
   app.DecimalSeparator = ',';
   struct Case {

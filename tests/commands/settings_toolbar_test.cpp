@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/clear_animation.h"
 #include "commands/settings_fixture.h"
 #include "model/tables.h"
 

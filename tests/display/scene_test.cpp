@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/new_items.h"
 #include "display/colors.h"
 #include "fakes/display_app.h"
 

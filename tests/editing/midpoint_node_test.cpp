@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/new_items.h"
 #include "editing/editing_fixture.h"
 
 namespace kelvane::testing {

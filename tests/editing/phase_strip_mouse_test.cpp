@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/clear_animation.h"
 #include "display/phase_manager.h"
 #include "editing/editing_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/new_items.h"
 #include "editing/editing_fixture.h"
 #include "editing/ring_answer.h"
 #include "fakes/fake_random.h"

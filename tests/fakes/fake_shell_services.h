@@ -3,10 +3,12 @@
 // links, the clipboard and started programs are recorded, never reached.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "fakes/temp_folder.h"
 #include "platform/shell_services.h"
 
 namespace kelvane::testing {
@@ -49,11 +51,14 @@ class RecordingProcessStarter : public ProcessStarter {
  public:
   struct Started {
     std::filesystem::path program, workingFolder;
+    std::string bytes;  // what the program file held when it was started
   };
   bool works = true;
+  std::function<void()> beforeStart;  // runs first, as another process could
   std::vector<Started> started;  // only those that started
   bool Start(const std::filesystem::path& program, const std::filesystem::path& workingFolder) override {
-    if (works) started.push_back({program, workingFolder});
+    if (beforeStart) beforeStart();
+    if (works) started.push_back({program, workingFolder, ReadBytes(program)});
     return works;
   }
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 
 namespace kelvane::testing {
 

@@ -7,6 +7,8 @@
 #include <random>
 
 #include "app/kelvane.h"
+#include "editing/road_barrier.h"
+#include "fakes/fake_random.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_redraw.h"
 #include "app/physics_step.h"
@@ -322,6 +324,32 @@ TEST_F(Barriers, EndsAtTheEdgesOfTheRangeDoNotOverflow) {
   }
 }
 
+// The node radius comes from a typed answer or the settings store and may be
+// anything; a radius below 0 pushes nothing.
+constexpr int32_t kAnyRadius[] = {std::numeric_limits<int32_t>::min(), -60, -3, -2, -1, 0, 1, 60,
+                                  std::numeric_limits<int32_t>::max()};
+
+TEST_F(Barriers, EveryRadiusStepsOverALockedRoad) {
+  for (int32_t radius : kAnyRadius) {
+    SCOPED_TRACE(radius);
+    app.model = Model{};
+    testing::FakeRandom random;  // a flat road at 9000 - 0.5 * 2700 = 7650
+    app.platform.random = &random;
+    mnuCreateRoad_Click(app);
+    std::vector<int32_t> resting;  // 30 twips above the middle of each piece of road
+    for (int32_t x = 600; x < 12000; x += 1200) resting.push_back(AddNode(app, x, 7620));
+    app.world.NodeRadius = radius;
+    for (int step = 0; step < 3; ++step) CalculatePositions(app);
+    for (int32_t i : resting) {
+      const int32_t y = app.model.Nodes[i].Y;
+      if (radius < 30)
+        EXPECT_EQ(y, 7620) << i;
+      else if (radius == 60)
+        EXPECT_EQ(y, 7710) << i;  // not moving: put below the barrier
+    }
+  }
+}
+
 TEST_F(Barriers, TheStepReportsTheLastFreeNodesDistance) {
   AddBarrier(1000, 5000, 3000, 5000);
   AddNode(app, 2000, 4900);
@@ -344,9 +372,9 @@ namespace {
 // when the barrier ends moved after they were collected.
 TEST(BarrierShortcut, AgreesWithTheFullTest) {
   std::mt19937 rng(5);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 300 + 40 * static_cast<int>(std::size(kAnyRadius)); ++round) {
     Kelvane app;
-    const int32_t radius = 60;
+    const int32_t radius = round < 300 ? 60 : kAnyRadius[(round - 300) / 40];
     // Every fifth round stacks fixed horizontal barriers closer than a node's
     // reach, so that a push moves the node on to the next one.
     const bool stacked = round % 5 == 0;

@@ -1,4 +1,4 @@
-#include "model/compaction.h"
+#include "commands/compact_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/fireworks.h"
+#include "app/fireworks_clock.h"
 
 #include <gtest/gtest.h>
 

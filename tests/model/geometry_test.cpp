@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "fakes/fake_random.h"
 #include "fakes/model_builder.h"
 

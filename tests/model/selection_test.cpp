@@ -23,17 +23,17 @@ TEST(Selection, NextNodeStepsWrapsAndKeeps) {
   } cases[] = {{-1, 2}, {2, 5}, {5, 7}, {7, 2}, {6, 7}, {1, 2}, {40, 2}};
   for (const Case& c : cases) {
     app.sel.iSel = c.from;
-    NextNode(app);
+    NextNode(app.model, app.sel);
     EXPECT_EQ(app.sel.iSel, c.to) << "from " << c.from;
   }
   app.model.Nodes[2].Used = app.model.Nodes[7].Used = false;
   app.sel.iSel = 5;
-  NextNode(app);
+  NextNode(app.model, app.sel);
   EXPECT_EQ(app.sel.iSel, 5);  // the only used node
   app.model.Nodes[5].Used = false;
   for (int32_t from : {-1, 3}) {
     app.sel.iSel = from;
-    NextNode(app);
+    NextNode(app.model, app.sel);
     EXPECT_EQ(app.sel.iSel, from);  // no used node at all
   }
 }
@@ -45,9 +45,9 @@ TEST(Selection, NextLinkLeavesTheNodeAlone) {
   AddLink(app, 1, 1);
   app.sel.iSel = 1;
   app.sel.iSelLink = 1;
-  NextLink(app);
+  NextLink(app.model, app.sel);
   EXPECT_EQ(app.sel.iSelLink, 2);
-  NextLink(app);
+  NextLink(app.model, app.sel);
   EXPECT_EQ(app.sel.iSelLink, 1);
   EXPECT_EQ(app.sel.iSel, 1);
 }
@@ -162,7 +162,7 @@ TEST(Selection, DeleteNodeClearsItsLinksAndEndsDrawMode) {
   int32_t other = AddLink(app, 2, 3);
   app.sel = {1, 2, 3, 2, -1, -1};
   app.run.DrawingLink = true;
-  DeleteNode(app);
+  DeleteNode(app.model, app.sel, app.run);
   EXPECT_FALSE(app.model.Nodes[1].Used);
   EXPECT_EQ(app.model.Nodes[1].X, 0);  // the record stays in its slot
   for (int j = 1; j <= 3; ++j) EXPECT_FALSE(app.model.Links[j].Used);
@@ -174,7 +174,7 @@ TEST(Selection, DeleteNodeClearsItsLinksAndEndsDrawMode) {
   EXPECT_EQ(app.sel.iOverNode, -1);
   EXPECT_EQ(app.sel.iSelLink, 2);  // left as it was
   EXPECT_EQ(app.sel.iOverLink, 2);
-  DeleteNode(app);  // nothing selected: nothing happens
+  DeleteNode(app.model, app.sel, app.run);  // nothing selected: nothing happens
   EXPECT_TRUE(app.model.Links[other].Used);
 }
 
@@ -183,10 +183,10 @@ TEST(Selection, DeleteLinkAndCreateLink) {
   for (int i = 0; i < 12; ++i) AddNode(app, 0, 0);
   app.world.DefaultLinkK = 7;
   app.world.DefaultLinkForce = 0.3f;
-  CreateLink(app);  // nothing selected
+  CreateLink(app.model, app.sel, app.world);  // nothing selected
   EXPECT_EQ(UBound(app.model.Links), 0);
   app.sel.iSel = 4;
-  CreateLink(app);
+  CreateLink(app.model, app.sel, app.world);
   ConstLinkRef l = app.model.Links[1];
   EXPECT_TRUE(l.Used);
   EXPECT_EQ(l.N1, 4);
@@ -195,11 +195,11 @@ TEST(Selection, DeleteLinkAndCreateLink) {
   EXPECT_EQ(l.Force, 0.3f);
   EXPECT_EQ(l.RestLength, 0);
   app.sel.iOverNode = 4;
-  CreateLink(app);
+  CreateLink(app.model, app.sel, app.world);
   EXPECT_EQ(app.model.Links[2].N2, 4);  // a link from the node to itself
   app.sel.iSelLink = 2;
   app.sel.iPhaseLink = 2;
-  DeleteLink(app);
+  DeleteLink(app.model, app.sel);
   EXPECT_FALSE(app.model.Links[2].Used);
   EXPECT_EQ(app.sel.iSelLink, -1);
   EXPECT_EQ(app.sel.iPhaseLink, 2);

@@ -1,10 +1,11 @@
-#include "model/shooter.h"
+#include "commands/fire_command.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "fakes/fake_random.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_redraw.h"

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/clear_animation.h"
+#include "app/clock.h"
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_redraw.h"
-#include "model/clock.h"
 
 namespace kelvane {
 namespace {
@@ -55,7 +57,7 @@ TEST(Tables, RestoreBeforeAnySaveGivesAnEmptyModel) {
   AddNode(app, 1, 1);
   app.sel.iSel = 1;
   app.sel.iSelLink = 0;
-  RestoreState(app);
+  RestoreState(app.model, app.sel, app.run);
   EXPECT_EQ(UBound(app.model.Nodes), 0);
   EXPECT_EQ(UBound(app.model.Links), 0);
   EXPECT_EQ(app.sel.iSel, -1);
@@ -77,10 +79,10 @@ TEST(Tables, SnapshotRestoresExactlyAndRepeatedly) {
   AddNode(app, 400, 300);
   app.model.Nodes[1].Used = false;
   app.model.Nodes[2].X = 999;
-  RestoreState(app);
+  RestoreState(app.model, app.sel, app.run);
   EXPECT_EQ(app.model.Nodes, nodes);
   EXPECT_EQ(app.model.Links, links);
-  RestoreState(app);
+  RestoreState(app.model, app.sel, app.run);
   EXPECT_EQ(app.model.Nodes, nodes);
   EXPECT_EQ(app.model.Nodes[2].Res8, "carried");
   EXPECT_EQ(app.model.Links[1].Res5, 2.5f);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/clear_animation.h"
+#include "app/new_items.h"
 #include "editing/phase_strip_mouse.h"
 #include "qt/picture_widget.h"
 #include "qt/program_fixture.h"

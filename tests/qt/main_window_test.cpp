@@ -175,9 +175,9 @@ TEST_F(ProgramTest, DelReachesTheMenuUnlessTheProjectNameIsBeingEdited) {
   EXPECT_EQ(removeLinks.count(), 1);
 
   QLineEdit* edit = w.projectList()->lineEdit();
-  edit->setFocus();
-  edit->setCursorPosition(0);
-  QTest::keyClick(edit, Qt::Key_Delete);
+  ClickNameField();
+  Press(Qt::Key_Home);
+  Press(Qt::Key_Delete);
   EXPECT_EQ(removeNodes.count(), 1);
   EXPECT_EQ(edit->text(), "o file found");
 

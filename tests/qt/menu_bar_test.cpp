@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/new_items.h"
 #include "qt/picture_widget.h"
 #include "qt/program_fixture.h"
 
@@ -61,13 +62,15 @@ TEST_F(MenuBarTest, TheProjectNameKeepsTheKeysThatEditText) {
     app().model.Nodes.push_back(NewNode(app(), 1000, 1000));
   });
   QLineEdit* edit = w.projectList()->lineEdit();
-  edit->setFocus();
-  edit->setText("bridge");
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // selects the text, assigns no sprites
+  ClickNameField();
+  Press(Qt::Key_End);
+  Press(Qt::Key_Home, Qt::ShiftModifier);
+  Type("bridge");
+  Press(Qt::Key_A, Qt::ControlModifier);  // selects the text, assigns no sprites
   EXPECT_EQ(edit->selectedText(), "bridge");
-  QTest::keyClick(edit, Qt::Key_Delete, Qt::ShiftModifier);  // cuts, removes no links
+  Press(Qt::Key_Delete, Qt::ShiftModifier);  // cuts, removes no links
   EXPECT_EQ(edit->text(), "");
-  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // undoes, leaves the clock
+  Press(Qt::Key_Z, Qt::ControlModifier);  // undoes, leaves the clock
   EXPECT_EQ(edit->text(), "bridge");
   EXPECT_EQ(app().run.AnimationTime, 2.5f);
   EXPECT_TRUE(app().model.Nodes[1].Used);

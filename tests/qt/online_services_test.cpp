@@ -4,12 +4,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <functional>
 
 #include "fakes/signing_key.h"
 #include "platform/detached_signature.h"
 #include "qt/local_http_server.h"
 #include "qt/program_fixture.h"
 #include "qt/qt_downloader.h"
+#include "qt/qt_shell_services.h"
 #include "shell/online_services.h"
 #include "shell/windows1252.h"
 
@@ -113,10 +115,53 @@ TEST_F(ProgramTest, UpdateStartsTheSignedUpdaterAndClosesWithTheNormalShutDown) 
   Do([&] { app().world.Gravity = 3.5f; });
   window().menuItem("mnuOnlineUpdate")->trigger();
   ASSERT_EQ(processes.started.size(), 1u);
-  EXPECT_EQ(processes.started[0].program, fs::absolute(folder.path() / "vkUpdate.exe"));
+  const fs::path started = processes.started[0].program;
+  EXPECT_EQ(started.filename(), "vkUpdate.exe");  // a copy of the checked bytes
+  EXPECT_EQ(processes.started[0].bytes, "stand-in updater");
+  EXPECT_EQ(processes.started[0].workingFolder, fs::absolute(folder.path()));
+  if (started.parent_path().filename().string().starts_with("kelvane-update-")) fs::remove_all(started.parent_path());
   EXPECT_FALSE(window().isVisible());
   EXPECT_TRUE(fs::exists(Zoo() / "resume.bot"));
   EXPECT_EQ(Stored("Gravity").toString(), "3.5");
+}
+
+// The real start, with another file put under the updater's name between
+// the check and the start: the checked updater runs, in the program folder.
+TEST_F(ProgramTest, UpdateRunsTheCheckedUpdaterInTheProgramFolder) {
+  testing::SigningKey key;
+  DetachedSignature check(key.PublicKeyHex());
+  const fs::path updater = folder.path() / "vkUpdate.exe", other = folder.path() / "other";
+  // Each tells what ran, and a copy removes itself with its folder.
+  const std::string script = "#!/bin/sh\necho %s > ran.part && mv ran.part ran\n"
+                             "case \"$0\" in */kelvane-update-*) rm -f \"$0\"; rmdir \"${0%/*}\";; esac\n";
+  auto updaterSaying = [&](const char* word) {
+    std::string s = script;
+    s.replace(s.find("%s"), 2, word);
+    return s;
+  };
+  key.WriteSigned(updater, updaterSaying("signed"));
+  testing::WriteBytes(other, updaterSaying("unsigned"));
+  fs::permissions(updater, fs::perms::owner_all);
+  fs::permissions(other, fs::perms::owner_all);
+  struct Swapping : ProcessStarter {
+    QtProcessStarter real;
+    std::function<void()> swap;
+    bool Start(const fs::path& program, const fs::path& workingFolder) override {
+      swap();
+      return real.Start(program, workingFolder);
+    }
+  } starter;
+  starter.swap = [&] { fs::rename(other, updater); };
+  Start();
+  app().platform.signatures = &check;
+  app().platform.processes = &starter;
+  window().menuItem("mnuOnlineUpdate")->trigger();
+  EXPECT_FALSE(window().isVisible());
+  const fs::path ran = folder.path() / "ran";
+  QElapsedTimer waited;
+  waited.start();
+  while (!fs::exists(ran) && waited.elapsed() < 20000) QTest::qWait(20);
+  EXPECT_EQ(testing::ReadBytes(ran), "signed\n");
 }
 
 TEST_F(ProgramTest, RefusedUpdateLeavesTheWindowOpen) {

@@ -3,7 +3,10 @@
 // folder and settings file, and dialogs that answer from a script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <memory>
@@ -51,6 +54,32 @@ class ProgramTest : public ::testing::Test {
   void Store(const char* key, const QString& value) {
     QSettings s(IniFile(), QSettings::IniFormat);
     s.setValue(QString("Settings/") + key, value);
+  }
+
+  // A click where the windowing system puts it: on whatever widget lies
+  // under the pointer (the project list's text field, say, rather than the
+  // list box).
+  void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint inWindow = widget->mapTo(&window(), at);
+    QTest::mouseMove(window().windowHandle(), inWindow);
+    QTest::mouseClick(window().windowHandle(), button, {}, inWindow);
+    QCoreApplication::processEvents();
+  }
+  void ClickNameField() {
+    QLineEdit* field = window().projectList()->lineEdit();
+    ClickAt(field, field->rect().center());
+  }
+  // Keys as the keyboard gives them: to the widget with the focus.
+  void Press(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+  }
+  void Type(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClicks(focus, text);
   }
 
   Kelvane& app() { return program->app(); }

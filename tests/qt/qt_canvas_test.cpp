@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/kelvane.h"
+#include "app/new_items.h"
 #include "display/scene.h"
 #include "display/sprites.h"
 #include "qt/sprite_pictures.h"

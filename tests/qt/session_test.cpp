@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolBar>
 
 #include "fakes/model_builder.h"
@@ -20,18 +19,21 @@ namespace fs = std::filesystem;
 
 class Session : public ProgramTest {
  protected:
-  Session() {
+  void SetUp() override {
     fs::create_directory(Zoo());
     Start();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
   }
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseMove(window().drawingArea(), at);
     QTest::mouseClick(window().drawingArea(), button, {}, at);
   }
+  // Into the name field, over its old text, as the user types.
   void TypeProjectName(const QString& name) {
-    QLineEdit* edit = window().projectList()->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
+    ClickNameField();
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(name);
   }
   // Picks the entry from the list's drop-down, as the user does.
   void Choose(const QString& entry) {
@@ -94,12 +96,12 @@ TEST_F(Session, DrawRunSaveClearAndReopen) {
 TEST_F(Session, EnterInTheProjectListSavesUnderTheTypedName) {
   Click(QPoint(40, 40));
   TypeProjectName("one");
-  QTest::keyClick(window().projectList()->lineEdit(), Qt::Key_Return);
+  Press(Qt::Key_Return);
   EXPECT_TRUE(fs::exists(Zoo() / "one.bot"));
   // Enter on the name of a listed project saves over it; it opens nothing.
   Click(QPoint(100, 40));
   TypeProjectName("one");
-  QTest::keyClick(window().projectList()->lineEdit(), Qt::Key_Return);
+  Press(Qt::Key_Return);
   EXPECT_EQ(UsedNodes(app().model), 2);
   EXPECT_EQ(window().projectList()->count(), 1);
   EXPECT_EQ(window().projectList()->currentText(), "one");
@@ -111,8 +113,6 @@ TEST_F(Session, TypingTheNameOfAListedProjectOpensNothing) {
   TypeProjectName("one");
   window().commandButton("save")->trigger();
   Click(QPoint(100, 40));
-  QLineEdit* edit = window().projectList()->lineEdit();
-  edit->setFocus();
   TypeProjectName("one");
   window().commandToolbar()->setFocus();  // the field loses the focus
   QCoreApplication::processEvents();

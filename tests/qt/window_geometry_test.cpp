@@ -1,6 +1,7 @@
 // The main window on the desktop's screens: whole twips per pixel at any
 // density, a drawing area as large as its widget whatever the window was
-// asked to be, and a stored window that lies off every screen.
+// asked to be, a stored window that lies off every screen or is larger than
+// its screen, and the node-path window kept on the screen.
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "qt/picture_widget.h"
 #include "qt/pixels.h"
 #include "qt/program_fixture.h"
+#include "qt/small_window_views.h"
 #include "shell/project_file.h"
 
 namespace kelvane::qt {
@@ -151,6 +153,49 @@ TEST_F(ProgramTest, AWindowStoredOffEveryScreenOpensAtTheDefaultPlace) {
     EXPECT_TRUE(window().isVisible());
     Close();
   }
+}
+
+// The test desktop: the primary screen of 1920 x 1080 pixels, and one of
+// 1280 x 1024 to its right.
+TEST_F(ProgramTest, TheNodePathWindowOpensInsideTheScreenOfTheMainWindow) {
+  struct Case {
+    const char* left;
+    const char* top;
+    int screen;
+    QPoint expected;  // outer 7200 x 2500 twips, below the main window where it fits
+  } cases[] = {
+      {"1200", "1200", 0, QPoint(320, 420)},    // below the main window
+      {"1200", "9000", 0, QPoint(320, 913)},    // up: its foot at the screen's, 16200 twips
+      {"36000", "9000", 1, QPoint(2640, 857)},  // on the second screen, its foot at 15360 twips
+      {"42000", "1200", 1, QPoint(2720, 420)},  // left: its right edge at the second screen's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left + std::string(", ") + c.top);
+    Store("MainLeft", c.left);
+    Store("MainTop", c.top);
+    Start();
+    window().menuItem("mnuDisplayPath")->trigger();
+    QCoreApplication::processEvents();
+    PathView* path = window().pathWindow();
+    ASSERT_TRUE(path && path->isVisible());
+    EXPECT_EQ(path->pos(), c.expected);
+    EXPECT_EQ(path->size(), QSize(472, 133));
+    EXPECT_TRUE(QGuiApplication::screens().at(c.screen)->availableGeometry().contains(path->frameGeometry()));
+    Close();
+  }
+}
+
+TEST_F(ProgramTest, AStoredSizeLargerThanItsScreenShrinksIntoTheScreen) {
+  Store("MainLeft", "36000");  // on the second screen, 19200 x 15360 twips
+  Store("MainTop", "0");
+  Store("MainWidth", "60000");
+  Store("MainHeight", "30000");
+  Start();
+  EXPECT_EQ(app().ui.frmMain.Width, 19200);
+  EXPECT_EQ(app().ui.frmMain.Height, 15360);
+  EXPECT_EQ(window().size(), window().ClientFor(19200, 15360));
+  EXPECT_EQ(window().pos(), QPoint(1920, 0));  // moved into the screen it now fills
+  EXPECT_TRUE(QGuiApplication::screens().at(1)->availableGeometry().contains(window().frameGeometry()));
 }
 
 TEST_F(ProgramTest, SettingsThatCannotBeWrittenAreReportedOnceAtShutDown) {

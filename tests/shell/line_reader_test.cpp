@@ -37,6 +37,20 @@ TEST(LineReader, SplitsAtEveryLineEnd) {
                                {"e", false}}));
 }
 
+// A UTF-8 byte-order mark at the start of the stream is no part of the
+// first line, nor of the line's length; one anywhere else is text.
+TEST(LineReader, PassesOverALeadingByteOrderMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  EXPECT_EQ(ReadAll(mark + "a\r\nb", 100), (std::vector<Line>{{"a", false}, {"b", false}}));
+  EXPECT_EQ(ReadAll(mark, 100), std::vector<Line>{});
+  EXPECT_EQ(ReadAll(mark + "\r\n", 100), (std::vector<Line>{{"", false}}));
+  EXPECT_EQ(ReadAll(mark + "12345\r\n", 5), (std::vector<Line>{{"12345", false}}));
+  EXPECT_EQ(ReadAll(mark + mark + "a", 100), (std::vector<Line>{{mark + "a", false}}));
+  EXPECT_EQ(ReadAll("a\r\n" + mark + "b", 100), (std::vector<Line>{{"a", false}, {mark + "b", false}}));
+  EXPECT_EQ(ReadAll("\xEF\xBB" "a", 100), (std::vector<Line>{{"\xEF\xBB" "a", false}}));
+  EXPECT_EQ(ReadAll("\xEF\xBB", 100), (std::vector<Line>{{"\xEF\xBB", false}}));
+}
+
 TEST(LineReader, CutsLinesOverTheLimitAndGoesOn) {
   EXPECT_EQ(ReadAll("12345\r\n123456\r\nab", 5),
             (std::vector<Line>{{"12345", false}, {"12345", true}, {"ab", false}}));

@@ -53,6 +53,10 @@ TEST_F(OnlineServicesTest, MessageIsTheFirstLineOfTheDownloadedFile) {
       {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},  // UTF-8 stays
       {"caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},              // Windows-1252 is read as such
       {"", "Could not access the Kelvane server!"},              // not even one line
+      // A byte-order mark reads as if it were not there.
+      {"\xEF\xBB\xBFVersion 6\r\n", "Version 6"},
+      {"\xEF\xBB\xBF" "caf\xE9", "caf\xC3\xA9"},
+      {"\xEF\xBB\xBF", "Could not access the Kelvane server!"},
   };
   for (const Case& c : cases) {
     downloads.answers.push_back(c.body);

@@ -149,6 +149,58 @@ TEST_F(ProjectFileTest, APlantedLinkAtTheTemporaryNameIsNotFollowed) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+mode_t Mode(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+// A save keeps the permission bits of the file it replaces, and a project
+// that is a link is saved through it: the file it names gets the new
+// contents and keeps its bits, the link stays. A new file, and one in the
+// place of a link that names nothing, gets the default bits.
+TEST_F(ProjectFileTest, ASaveKeepsTheBitsOfTheFileItReplacesAndSavesThroughALink) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  WriteBytes(shared / "real.bot", "old");
+  ::chmod((shared / "real.bot").c_str(), 0640);
+  fs::create_symlink("../shared/real.bot", zoo() / "linked.bot");
+  WriteBytes(shared / "kept.bot", "kept");
+  ::chmod((shared / "kept.bot").c_str(), 0444);
+  fs::create_symlink("../shared/kept.bot", zoo() / "read-only.bot");
+  fs::create_symlink("../shared/gone.bot", zoo() / "dangling.bot");
+  WriteBytes(zoo() / "plain.bot", "old");
+  ::chmod((zoo() / "plain.bot").c_str(), 0604);
+
+  EXPECT_TRUE(SaveFile(app, "linked"));
+  EXPECT_TRUE(SaveFile(app, "plain"));
+  EXPECT_TRUE(SaveFile(app, "new"));
+  EXPECT_TRUE(SaveFile(app, "dangling"));
+  EXPECT_FALSE(SaveFile(app, "read-only"));
+
+  ASSERT_TRUE(fs::is_symlink(zoo() / "linked.bot"));
+  EXPECT_EQ(fs::read_symlink(zoo() / "linked.bot"), "../shared/real.bot");
+  EXPECT_EQ(ReadBytes(shared / "real.bot").substr(0, 8), "Kelvane ");
+  EXPECT_EQ(Mode(shared / "real.bot"), 0640u);
+  EXPECT_EQ(Mode(zoo() / "plain.bot"), 0604u);
+  EXPECT_EQ(Mode(zoo() / "new.bot"), 0666u & ~mask);
+  EXPECT_FALSE(fs::is_symlink(zoo() / "dangling.bot"));
+  EXPECT_EQ(Mode(zoo() / "dangling.bot"), 0666u & ~mask);
+  EXPECT_FALSE(fs::exists(shared / "gone.bot"));
+  EXPECT_TRUE(fs::is_symlink(zoo() / "read-only.bot"));
+  EXPECT_EQ(ReadBytes(shared / "kept.bot"), "kept");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_NE(dialogs.messages[0].prompt.find("read-only"), std::string::npos);
+  std::vector<std::string> sharedNames;
+  for (const auto& e : fs::directory_iterator(shared)) sharedNames.push_back(e.path().filename().string());
+  std::sort(sharedNames.begin(), sharedNames.end());
+  EXPECT_EQ(sharedNames, (std::vector<std::string>{"kept.bot", "real.bot"}));
+  EXPECT_EQ(ZooNames(), (std::vector<std::string>{"dangling.bot", "linked.bot", "new.bot", "plain.bot", "read-only.bot"}));
+  EXPECT_EQ(app.ui.lstSaved.Items, (std::vector<std::string>{"new", "dangling"}));
+}
+
 TEST_F(ProjectFileTest, AStreamThatFailsLeavesNoTrace) {
   WriteBytes(zoo() / "p.bot", "old");
   const WriteError e = WriteFileSafely(zoo() / "p.bot", [](std::ostream& out) {
@@ -220,6 +272,7 @@ TEST_F(ProjectFileTest, BadFilesGiveTheirOutcome) {
       EXPECT_EQ(dialogs.messages[0].title, "Kelvane");
     }
     EXPECT_EQ(UsedNodes(target.model), c.usedNodes);
+    if (c.contents) EXPECT_EQ(ReadBytes(zoo() / (c.name + ".bot")), c.contents);  // only "resume" is moved aside
   }
 }
 

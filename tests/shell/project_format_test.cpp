@@ -239,6 +239,22 @@ TEST(ProjectFormat, RefusesAFileWithoutTheProductWord) {
   EXPECT_EQ(app.model.Nodes.size(), 1u);
 }
 
+// Many editors put a byte-order mark before the text; the file reads as if
+// it were not there.
+TEST(ProjectFormat, ReadsAFileThatBeginsWithAByteOrderMark) {
+  const std::string text = Lines({kBanner, "Caf\xC3\xA9", kComment, kGlobal, "Nodes", kNodeHeader, kWorkedNode});
+  Kelvane plain, marked;
+  ASSERT_TRUE(Read(plain, text).recognised);
+  const ProjectReadResult b = Read(marked, "\xEF\xBB\xBF" + text);
+  EXPECT_TRUE(b.recognised);
+  EXPECT_EQ(b.damagedLines, 0);
+  EXPECT_EQ(marked.run.ProjectTitle, "Caf\xC3\xA9");
+  EXPECT_EQ(marked.model.Nodes, plain.model.Nodes);
+  ASSERT_EQ(marked.model.Nodes.size(), 2u);
+  EXPECT_EQ(Written(marked), Written(plain));  // and none is written
+  EXPECT_EQ(Written(marked).substr(0, 7), "Kelvane");
+}
+
 TEST(ProjectFormat, LooksUpSpriteIndexes) {
   Kelvane app;
   app.ui.lstSprites.Items = {"<none>", "a.png", "b.png", "a.png"};

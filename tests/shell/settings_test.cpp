@@ -226,6 +226,38 @@ TEST(Settings, AWindowStoredOffEveryScreenOpensAtTheDefaultPlace) {
   }
 }
 
+TEST(Settings, AWindowLargerThanTheRoomOfItsScreenShrinksIntoIt) {
+  struct Case {
+    float left, top, width, height;
+    float expectLeft, expectTop, expectWidth, expectHeight;
+  } cases[] = {
+      {3000, 2000, 15000, 6000, 3000, 2000, 15000, 6000},            // fits: kept
+      {20000, 12000, 15000, 6000, 20000, 12000, 15000, 6000},        // fits, partly off the screen: kept
+      {3000, 2000, 60000, 40000, 0, 0, 28800, 15600},                // the primary screen less its task bar
+      {1200, 1200, 30000, 15000, 0, 600, 28800, 15000},              // only too wide
+      {40000, -2000, 60000, 18000, 28800, -2000, 19200, 16200},      // the second screen; the size limit's height
+      {30000, 9000, 15000, 40000, 30000, 0, 15000, 16200},           // only too high; up as far as needed
+  };
+  for (const Case& c : cases) {
+    MemorySettingsStore store;
+    store.values["MainLeft"] = SingleText(c.left, '.');
+    store.values["MainTop"] = SingleText(c.top, '.');
+    store.values["MainWidth"] = SingleText(c.width, '.');
+    store.values["MainHeight"] = SingleText(c.height, '.');
+    Kelvane app;
+    app.platform.settings = &store;
+    app.platform.screen = TwoScreens();
+    app.platform.screen.Available = {{0, 0, 28800, 15600}, {28800, -3000, 19200, 19200}};
+    InstallSizeLimits(app);
+    Settings(app, "get");
+    const FormWindow& w = app.ui.frmMain;
+    EXPECT_EQ(w.Left, c.expectLeft) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Top, c.expectTop) << c.left << ", " << c.top;
+    EXPECT_EQ(w.Width, c.expectWidth) << c.left << ", " << c.width;
+    EXPECT_EQ(w.Height, c.expectHeight) << c.left << ", " << c.height;
+  }
+}
+
 TEST(Settings, TheDefaultPlaceIsOnThePrimaryScreen) {
   MemorySettingsStore store;
   store.values["MainLeft"] = "-90000";

@@ -6,16 +6,17 @@
 #include <functional>
 #include <limits>
 
+#include "app/clock.h"
 #include "app/kelvane.h"
 #include "fakes/call_log.h"
 #include "fakes/fake_sprite_pictures.h"
 #include "fakes/model_builder.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
-#include "model/clock.h"
 #include "shell/about_window.h"
 #include "shell/layout.h"
 #include "shell/project_file.h"
+#include "shell/project_list.h"
 
 namespace kelvane::testing {
 namespace {
@@ -279,6 +280,125 @@ TEST_F(StartUp, ShutDownMakesAMissingProjectFolderAgain) {
   Form_Unload(app);
   EXPECT_TRUE(fs::exists(zoo() / "resume.bot"));
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A "resume" that start-up cannot read is the user's only copy of the last
+// model: it is moved aside under a name the project list shows, the
+// message names it, and the next close saves "resume" anew.
+TEST_F(StartUp, AResumeThatCannotBeReadIsMovedAsideBeforeTheCloseSavesResume) {
+  Project("resume", 60);
+  std::string damaged = ReadBytes(zoo() / "resume.bot");
+  for (int i = 0; i < 120; ++i) damaged += "damaged line\r\n";
+  const std::string wide("\xFF\xFEK\0e\0l\0v\0a\0n\0e\0\r\0\n\0", 20);  // saved as UTF-16
+  const std::string kept = " Its file is kept unchanged as the project \"resume (unreadable)\".";
+  struct Case {
+    const char* what;
+    std::string bytes;  // empty: a link to a file whose reading fails
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"too damaged", damaged,
+       {"The project \"resume\" was not opened: it has more damaged lines than good ones (101 damaged lines before "
+        "reading stopped)." + kept}},
+      {"not recognised", wide, {"Input file not recognized!", "The project \"resume\" could not be read." + kept}},
+      {"read fails", "", {"The project \"resume\" could not be read completely." + kept}},
+  };
+  for (const bool autoResume : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (autoResume ? "" : ", without AutoResume"));
+      TempFolder f;
+      fs::create_directory(f.path() / "zoo");
+      const fs::path resume = f.path() / "zoo" / "resume.bot", aside = f.path() / "zoo" / "resume (unreadable).bot";
+      if (c.bytes.empty()) {
+        fs::create_symlink("/proc/self/mem", resume);  // a plain file whose first read fails
+      } else {
+        WriteBytes(resume, c.bytes);
+      }
+      WriteBytes(f.path() / "zoo" / "other.bot", "other");
+      MemorySettingsStore s;
+      s.values["AutoResume"] = autoResume ? "True" : "False";
+      RecordingDialogs d;
+      Kelvane a;
+      a.ProgramFolder = f.path();
+      a.platform.settings = &s;
+      a.platform.dialogs = &d;
+      Form_Load(a);
+      std::vector<std::string> shown;
+      for (const auto& m : d.messages) shown.push_back(m.prompt);
+      EXPECT_EQ(shown, c.messages);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(resume)));
+      const auto asideKept = [&] {
+        std::error_code ec;
+        return c.bytes.empty() ? fs::read_symlink(aside, ec) == "/proc/self/mem" : ReadBytes(aside) == c.bytes;
+      };
+      EXPECT_TRUE(asideKept());
+      EXPECT_THAT(a.ui.lstSaved.Items, ElementsAre("other", "resume (unreadable)"));
+      EXPECT_EQ(a.ui.lstSaved.ListIndex, -1);
+      EXPECT_EQ(a.ui.lstSaved.Text, "resume");
+      AddNode(a, 700, 700);
+      Form_Unload(a);
+      EXPECT_EQ(ReadBytes(resume).substr(0, 8), "Kelvane ");
+      EXPECT_TRUE(asideKept());
+      EXPECT_EQ(ReadBytes(f.path() / "zoo" / "other.bot"), "other");
+
+      Kelvane next;
+      next.ProgramFolder = f.path();
+      next.platform.settings = &s;
+      next.platform.dialogs = &d;
+      d.messages.clear();
+      Form_Load(next);
+      EXPECT_TRUE(d.messages.empty());
+      EXPECT_EQ(next.ui.lstSaved.Text, "resume");
+      EXPECT_EQ(UsedNodes(next.model), autoResume ? 1 : 0);
+    }
+  }
+}
+
+// The name it is moved to is never one that is there, file or link.
+TEST_F(StartUp, AResumeMovedAsideTakesTheFirstFreeName) {
+  WriteBytes(zoo() / "resume.bot", "refused");
+  WriteBytes(zoo() / "resume (unreadable).bot", "older");
+  fs::create_symlink("nowhere.bot", zoo() / "resume (unreadable 2).bot");
+  Form_Load(app);
+  EXPECT_EQ(ReadBytes(zoo() / "resume (unreadable 3).bot"), "refused");
+  EXPECT_EQ(ReadBytes(zoo() / "resume (unreadable).bot"), "older");
+  EXPECT_EQ(fs::read_symlink(zoo() / "resume (unreadable 2).bot"), "nowhere.bot");
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].prompt,
+            "The project \"resume\" could not be read. Its file is kept unchanged as the project \"resume "
+            "(unreadable 3)\".");
+  EXPECT_THAT(app.ui.lstSaved.Items, ElementsAre("resume (unreadable 3)", "resume (unreadable)"));  // in listing order
+}
+
+// When no name is free, the file stays where it is and the close does not
+// save over it; a save the user asks for still does.
+TEST_F(StartUp, AResumeThatCannotBeMovedIsNotSavedOverAtTheClose) {
+  WriteBytes(zoo() / "resume.bot", "refused");
+  WriteBytes(zoo() / "resume (unreadable).bot", "taken");
+  for (int n = 2; n <= 100; ++n) WriteBytes(zoo() / ("resume (unreadable " + std::to_string(n) + ").bot"), "taken");
+  Form_Load(app);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1].prompt,
+            "The project \"resume\" could not be read. Its file could not be moved aside, so it is kept unchanged and "
+            "the model is not saved as \"resume\" when Kelvane closes.");
+  AddNode(app, 700, 700);
+  Form_Unload(app);
+  EXPECT_EQ(ReadBytes(zoo() / "resume.bot"), "refused");
+
+  Kelvane next;
+  next.ProgramFolder = folder.path();
+  next.platform.dialogs = &dialogs;
+  Form_Load(next);
+  AddNode(next, 700, 700);
+  next.ui.lstSaved.Text = "resume";
+  int enter = 13;
+  lstSaved_KeyPress(next, enter);  // the user's own save
+  EXPECT_EQ(ReadBytes(zoo() / "resume.bot").substr(0, 8), "Kelvane ");
+  AddNode(next, 900, 700);
+  Form_Unload(next);
+  Kelvane last;
+  last.ProgramFolder = folder.path();
+  Form_Load(last);
+  EXPECT_EQ(UsedNodes(last.model), 2);
 }
 
 TEST_F(StartUp, TheNextStartReopensTheModelAndTheSettingsOfTheLastClose) {

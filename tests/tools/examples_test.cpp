@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/clear_animation.h"
+#include "app/clock.h"
 #include "app/kelvane.h"
 #include "fakes/fake_sprite_pictures.h"
 #include "fakes/recording_dialogs.h"
 #include "fakes/temp_folder.h"
-#include "model/clock.h"
 #include "model/tables.h"
 #include "shell/project_file.h"
 #include "shell/startup.h"

@@ -1,4 +1,4 @@
-#include "model/clock.h"
+#include "app/clock.h"
 
 #include <cstdint>
 

@@ -1,0 +1,18 @@
+# Fails when a file of the model includes a header of a layer above it or
+# names the application object. Run as: cmake -DMODEL_DIR=<src/model> -P ModelLayer.cmake
+file(GLOB files ${MODEL_DIR}/*.h ${MODEL_DIR}/*.cpp)
+if(NOT files)
+  message(FATAL_ERROR "no model sources in ${MODEL_DIR}")
+endif()
+set(faults "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "#include \"(app|controls|display|editing|commands|shell|qt)/|(^|[^A-Za-z0-9_])Kelvane([^A-Za-z0-9_]|$)")
+  foreach(line ${lines})
+    list(APPEND faults "${file}: ${line}")
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "the model reaches above itself:\n${text}")
+endif()
+message(STATUS "the model includes nothing above it (${MODEL_DIR})")
