@@ -65,7 +65,12 @@ void WallContacts::Prepare(const Model& m, const BoundaryRules& r) {
 }
 
 void WallContacts::Track(const Model& m, const BoundaryRules& r, int32_t i) {
-  for (int side = 0; side < 2; ++side) Track(side, i, AtWall(r, m.Nodes[i].X, side));
+  const int32_t x = m.Nodes.columns().X[i];
+  for (int side = 0; side < 2; ++side) {
+    const bool at = AtWall(r, x, side);
+    // Most nodes stay where they were: away from the wall.
+    if (at != (slot_[side][i] != -1)) Track(side, i, at);
+  }
 }
 
 void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool left) {
@@ -97,9 +102,8 @@ void WallContacts::Contact(Model& m, const BoundaryRules& r, int32_t i, bool lef
 
 void WallContacts::FinishMarks(Model& m) {
   if (lastPiece_ < 0) return;
-  inLast_.resize(m.Nodes.size());
-  for (size_t n = 0; n < m.Nodes.size(); ++n) inLast_[n] = pieces_.Find(static_cast<int32_t>(n)) == lastPiece_;
-  SetObjectMarks(m, [&](int32_t n) { return inLast_[n] != 0; });
+  pieces_.Flatten();
+  SetObjectMarks(m, [&](int32_t n) { return pieces_.Root(n) == lastPiece_; });
 }
 
 void BarrierSet::Add(const Model& m, ConstLinkRef l, int32_t radius) {

@@ -54,7 +54,6 @@ class WallContacts {
   std::vector<Ends> piecesFrom_;
   size_t piecesNodes_ = 0;
   int32_t lastPiece_ = -1;  // the object the last contact marked
-  std::vector<unsigned char> inLast_;
   std::vector<int32_t> at_[2];   // node slots that were at or beyond the left [0] / right [1] line when last seen
   std::vector<int32_t> slot_[2]; // position of a node in at_, or -1
   void Prepare(const Model& m, const BoundaryRules& r);

@@ -1,7 +1,8 @@
 #pragma once
 // The link table: the flags, ends, lengths, k and the animator's phase and
-// amplitude, which the physics step reads, in columns; the fields of the
-// editors and the phase angle manager in a record beside them.
+// amplitude, which the physics step reads, and the object mark, which a wall
+// contact writes on every link, in columns; the fields of the editors and
+// the phase angle manager in a record beside them.
 #include "model/column_table.h"
 #include "model/records.h"
 
@@ -9,6 +10,7 @@
   F(bool, Used)                 \
   F(bool, Animator)             \
   F(bool, Barrier)              \
+  F(bool, Res3)                 \
   F(int32_t, N1)                \
   F(int32_t, N2)                \
   F(float, RestLength)          \
@@ -18,7 +20,6 @@
   F(float, Force)
 
 #define KELVANE_LINK_REST(F) \
-  F(bool, Res3)              \
   F(bool, Res6)              \
   F(int32_t, Res1)           \
   F(int32_t, Res4)           \

@@ -13,6 +13,10 @@ namespace kelvane {
 
 struct MotionInputs {
   float dt = 0, g = 0, viscosity = 0, wind = 0;
+  // The floor and ceiling, for MoveFree.
+  double floorLine = 0;
+  int32_t radius = 0;
+  bool ceiling = false;
 };
 
 struct NodeMotion {
@@ -27,5 +31,10 @@ size_t MotionLanes();
 
 // For the MotionLanes() nodes from slot `first` on, as they stand now.
 void MoveAhead(const NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out);
+// The same; but when every one of those nodes is used and free, its lane's
+// values stand and it meets neither floor nor ceiling, they are stored in
+// the columns at once, the forces cleared, and the answer is true: the
+// nodes' turns are over when nothing else acts on them in their turn.
+bool MoveFree(NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out);
 
 }  // namespace kelvane

@@ -17,7 +17,9 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 size_t Lanes() { return hn::Lanes(hn::ScalableTag<double>()); }
 
-void Ahead(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotion& out) {
+// `free`: the columns to store into when the nodes' turns are over at once.
+HWY_INLINE bool Motion(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotion& out,
+                       NodeColumns* free) {
   const hn::ScalableTag<double> dd;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::Rebind<int32_t, decltype(dd)> di;
@@ -40,9 +42,11 @@ void Ahead(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotio
   const auto vx = hn::DemoteTo(df, hn::Add(vx0, hn::Mul(ax, dt)));
   const auto vy = hn::DemoteTo(df, hn::Add(vy0, hn::Mul(hn::Add(ay, hn::Set(dd, in.g)), dt)));
   const auto dt2 = hn::Set(dd, static_cast<double>(in.dt) * in.dt), half = hn::Set(dd, 0.5);
-  const auto x = hn::Add(hn::Add(hn::PromoteTo(dd, hn::LoadU(di, c.X.data() + first)), hn::Mul(dt, hn::PromoteTo(dd, vx))),
+  const auto x0 = hn::PromoteTo(dd, hn::LoadU(di, c.X.data() + first));
+  const auto y0 = hn::PromoteTo(dd, hn::LoadU(di, c.Y.data() + first));
+  const auto x = hn::Add(hn::Add(x0, hn::Mul(dt, hn::PromoteTo(dd, vx))),
                          hn::Mul(dt2, hn::Mul(ax, half)));
-  const auto y = hn::Add(hn::Add(hn::PromoteTo(dd, hn::LoadU(di, c.Y.data() + first)), hn::Mul(dt, hn::PromoteTo(dd, vy))),
+  const auto y = hn::Add(hn::Add(y0, hn::Mul(dt, hn::PromoteTo(dd, vy))),
                          hn::Mul(dt2, hn::Mul(ay, half)));
   // The cases the plain loop treats apart, and positions it saturates.
   const auto inf = hn::Set(dd, std::numeric_limits<double>::infinity());
@@ -51,12 +55,39 @@ void Ahead(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotio
       hn::And(hn::And(hn::Ne(mass, hn::Zero(dd)), hn::Eq(mass, mass)),
               hn::And(hn::Lt(hn::Abs(hn::PromoteTo(dd, vx)), inf), hn::Lt(hn::Abs(hn::PromoteTo(dd, vy)), inf))),
       hn::And(hn::And(hn::Gt(x, low), hn::Lt(x, high)), hn::And(hn::Gt(y, low), hn::Lt(y, high))));
+  // Rounded to the nearest whole number, ties to even; within range here.
+  const auto rx = hn::Round(hn::IfThenElseZero(plain, x)), ry = hn::Round(hn::IfThenElseZero(plain, y));
+  if (free != nullptr) {
+    const size_t lanes = hn::Lanes(dd);
+    bool movable = true;
+    for (size_t e = 0; e < lanes; ++e) movable &= c.Used[first + e].value & !c.Locked[first + e].value;
+    auto inside = hn::And(plain, hn::Lt(ry, hn::Set(dd, in.floorLine)));
+    if (in.ceiling) inside = hn::And(inside, hn::Gt(ry, hn::Set(dd, static_cast<double>(in.radius))));
+    if (movable && hn::AllTrue(dd, inside)) {
+      NodeColumns& w = *free;
+      hn::StoreU(vx, df, w.Vx.data() + first);
+      hn::StoreU(vy, df, w.Vy.data() + first);
+      hn::StoreU(hn::DemoteTo(di, rx), di, w.X.data() + first);
+      hn::StoreU(hn::DemoteTo(di, ry), di, w.Y.data() + first);
+      hn::StoreU(hn::Zero(df), df, w.Fx.data() + first);
+      hn::StoreU(hn::Zero(df), df, w.Fy.data() + first);
+      return true;
+    }
+  }
   hn::Store(vx, df, out.vx);
   hn::Store(vy, df, out.vy);
-  // Rounded to the nearest whole number, ties to even; within range here.
-  hn::Store(hn::DemoteTo(di, hn::Round(hn::IfThenElseZero(plain, x))), di, out.x);
-  hn::Store(hn::DemoteTo(di, hn::Round(hn::IfThenElseZero(plain, y))), di, out.y);
+  hn::Store(hn::DemoteTo(di, rx), di, out.x);
+  hn::Store(hn::DemoteTo(di, ry), di, out.y);
   hn::Store(hn::DemoteTo(di, hn::IfThenElseZero(plain, hn::Set(dd, 1.0))), di, out.plain);
+  return false;
+}
+
+void Ahead(const NodeColumns& c, size_t first, const MotionInputs& in, NodeMotion& out) {
+  Motion(c, first, in, out, nullptr);
+}
+
+bool Free(NodeColumns& c, size_t first, const MotionInputs& in, NodeMotion& out) {
+  return Motion(c, first, in, out, &c);
 }
 
 }  // namespace HWY_NAMESPACE
@@ -68,6 +99,7 @@ namespace kelvane {
 
 HWY_EXPORT(Lanes);
 HWY_EXPORT(Ahead);
+HWY_EXPORT(Free);
 
 size_t MotionLanes() {
   const hwy::ChosenTarget* target = StepTarget();
@@ -76,6 +108,10 @@ size_t MotionLanes() {
 
 void MoveAhead(const NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out) {
   (*HWY_DISPATCH_TABLE(Ahead)[StepTarget()->GetIndex()])(nodes, first, in, out);
+}
+
+bool MoveFree(NodeColumns& nodes, size_t first, const MotionInputs& in, NodeMotion& out) {
+  return (*HWY_DISPATCH_TABLE(Free)[StepTarget()->GetIndex()])(nodes, first, in, out);
 }
 
 }  // namespace kelvane

@@ -126,7 +126,7 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   // the motion of the next nodes is worked out ahead in SIMD lanes and taken
   // unless such a contact came between.
   const int32_t lanes = attractors.empty() ? static_cast<int32_t>(MotionLanes()) : 0;
-  const MotionInputs motion{o.dt, o.g, o.viscosity, o.wind};
+  const MotionInputs motion{o.dt, o.g, o.viscosity, o.wind, rules.floorLine, rules.radius, rules.ceiling};
   NodeMotion ahead;
   int32_t aheadFirst = 0, aheadEnd = 0;  // the slots the lanes hold
 
@@ -179,7 +179,14 @@ void NodePass(Model& m, const StepOptions& o, const std::vector<int32_t>& attrac
   const bool runs = lanes != 0 && !rules.walls && !o.barriers && !o.plotPath;
   for (int32_t i = 1; i <= ub;) {
     if (runs && ub - i + 1 >= lanes) {
-      MoveAhead(cols, i, motion, ahead);
+      // Without new colours the turns of a run of used free nodes that stay
+      // clear of floor and ceiling are over at once.
+      if (o.recolour) {
+        MoveAhead(cols, i, motion, ahead);
+      } else if (MoveFree(cols, i, motion, ahead)) {
+        i += lanes;
+        continue;
+      }
       aheadFirst = i;
       aheadEnd = i + lanes;
       const Flag* used = cols.Used.data();

@@ -1,13 +1,15 @@
 #pragma once
 // The node table: position, velocity, force, mass, the attraction and
-// rotation and the two flags the physics step tests, in columns; the other
-// fields of each node in a record beside them.
+// rotation and the two flags the physics step tests, in columns, and the
+// object mark, which a wall contact writes on every node; the other fields
+// of each node in a record beside them.
 #include "model/column_table.h"
 #include "model/records.h"
 
 #define KELVANE_NODE_COLUMNS(F) \
   F(bool, Used)                 \
   F(bool, Locked)               \
+  F(bool, Res3)                 \
   F(int32_t, X)                 \
   F(int32_t, Y)                 \
   F(float, Vx)                  \
@@ -21,7 +23,6 @@
 #define KELVANE_NODE_REST(F) \
   F(bool, JustReleased)      \
   F(bool, BeingDragged)      \
-  F(bool, Res3)              \
   F(bool, Res7)              \
   F(float, Vxo)              \
   F(float, Vyo)              \

@@ -46,6 +46,11 @@ class PieceFinder {
     }
     return n;
   }
+  // Points every node straight at its representative; Root is then Find.
+  void Flatten() {
+    for (size_t n = 0; n < parent_.size(); ++n) parent_[n] = Find(static_cast<int32_t>(n));
+  }
+  int32_t Root(int32_t n) const { return parent_[n]; }
 
  private:
   std::vector<int32_t> parent_;
@@ -65,15 +70,20 @@ template <typename InObject>
 MarkedCount SetObjectMarks(Model& m, InObject inObject) {
   MarkedCount count;
   const int32_t nodeCount = static_cast<int32_t>(m.Nodes.size());
+  Flag* nodeMark = m.Nodes.columns().Res3.data();
   for (int32_t i = 1; i < nodeCount; ++i) {
-    m.Nodes[i].Res3 = inObject(i);
-    count.nodes += m.Nodes[i].Res3;
+    nodeMark[i].value = inObject(i);
+    count.nodes += nodeMark[i].value;
   }
+  LinkColumns& links = m.Links.columns();
+  Flag* linkMark = links.Res3.data();
+  const Flag* used = links.Used.data();
+  const int32_t* n1 = links.N1.data();
+  const int32_t* n2 = links.N2.data();
   for (size_t j = 1; j < m.Links.size(); ++j) {
-    LinkRef l = m.Links[j];
-    l.Res3 = l.Used && ((l.N1 >= 0 && l.N1 < nodeCount && inObject(l.N1)) ||
-                        (l.N2 >= 0 && l.N2 < nodeCount && inObject(l.N2)));
-    count.links += l.Res3;
+    linkMark[j].value = used[j].value && ((n1[j] >= 0 && n1[j] < nodeCount && inObject(n1[j])) ||
+                                          (n2[j] >= 0 && n2[j] < nodeCount && inObject(n2[j])));
+    count.links += linkMark[j].value;
   }
   return count;
 }

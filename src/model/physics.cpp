@@ -63,11 +63,12 @@ struct NodeSurvey {
 
 NodeSurvey SurveyNodes(const Model& m) {
   NodeSurvey survey;
-  for (size_t k = 0; k < m.Nodes.size(); ++k) {
-    ConstNodeRef n = m.Nodes[k];
-    survey.anyRotation |= n.Rotate != 0;
-    if (k > 0 && n.Gravity != 0) survey.attracting.push_back(static_cast<int32_t>(k));
-  }
+  const size_t count = m.Nodes.size();
+  const float* rotate = m.Nodes.columns().Rotate.data();
+  const float* gravity = m.Nodes.columns().Gravity.data();
+  for (size_t k = 0; k < count; ++k) survey.anyRotation |= rotate[k] != 0;
+  for (size_t k = 1; k < count; ++k)
+    if (gravity[k] != 0) survey.attracting.push_back(static_cast<int32_t>(k));
   return survey;
 }
 

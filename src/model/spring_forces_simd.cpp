@@ -97,8 +97,10 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
     y2[e] = Y[N2[j]];
   };
   // Whether the n links from j on are all plain, their ends in the table:
-  // the flags four at a time (a bool is 0 or 1), the ends without a branch.
+  // the flags four at a time (a bool is 0 or 1), the ends in lanes.
   const bool animate = in.animate;
+  const hn::Rebind<uint32_t, decltype(dd)> du;
+  const auto limit = hn::Set(du, slots);
   auto PlainGroup = [&](int32_t j, size_t n) {
     uint32_t bad = 0;
     for (size_t e = 0; e < n; e += 4) {
@@ -108,10 +110,16 @@ BarrierRange SpringPass(Model& m, const SpringInputs& in) {
       std::memcpy(&a, animator + j + e, 4);
       bad |= (u ^ 0x01010101u) | b | (animate ? a : 0u);
     }
-    for (size_t e = 0; e < n; ++e)
-      bad |= static_cast<uint32_t>(static_cast<uint32_t>(N1[j + e]) >= slots) |
-             static_cast<uint32_t>(static_cast<uint32_t>(N2[j + e]) >= slots);
-    return bad == 0;
+    if (bad != 0) return false;
+    // Signed and unsigned ints may name the same memory.
+    const auto* u1 = reinterpret_cast<const uint32_t*>(N1 + j);
+    const auto* u2 = reinterpret_cast<const uint32_t*>(N2 + j);
+    auto ends = [&](size_t v) {
+      return hn::And(hn::Lt(hn::LoadU(du, u1 + v), limit), hn::Lt(hn::LoadU(du, u2 + v), limit));
+    };
+    auto inTable = ends(0);
+    for (size_t v = lanes; v < n; v += lanes) inTable = hn::And(inTable, ends(v));
+    return hn::AllTrue(du, inTable);
   };
   BarrierRange barriers;
   size_t count = 0;

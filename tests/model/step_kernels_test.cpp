@@ -120,6 +120,13 @@ struct Scenario {
 TEST_F(StepKernelsTest, EveryKernelStepsTheModelToTheSameBits) {
   const Scenario scenarios[] = {
       {"floor and ceiling", [](Kelvane& app) { app.ui.menu.mnuCeiling.Checked = true; }},
+      // Whole runs of used free nodes of usable mass, between locked ones.
+      {"runs of plain nodes",
+       [](Kelvane& app) {
+         for (NodeRef n : app.model.Nodes)
+           if (n.Mass == 0) n.Mass = 1;
+         app.ui.menu.mnuCeiling.Checked = true;
+       }},
       {"walls",
        [](Kelvane& app) {
          app.ui.menu.mnuWalls.Checked = true;
