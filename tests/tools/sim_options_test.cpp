@@ -106,6 +106,18 @@ TEST_F(SimOptions, AFolderAsInputIsAFailure) {
   EXPECT_NE(o.output.find("is not a readable file"), std::string::npos) << o.output;
 }
 
+// The stored drawing area is taken as it is; the grid is drawn only as far
+// as a canvas can show it (the tool's shows nothing). A run that loops over
+// the whole area is stopped by the CPU-time limit and fails.
+TEST_F(SimOptions, AHugeDrawingAreaWithTheGridShownFinishes) {
+  std::string project = kProject;
+  const std::string size = "9000 : 5000";
+  project.replace(project.find(size), size.size(), "3E+38 : 3E+38");
+  testing::WriteBytes(input, project);
+  const Outcome o = Sim("--ticks 3 --press grid " + Files(), "ulimit -t 20 && ");
+  EXPECT_EQ(o.status, 0) << o.output;
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define KELVANE_ASAN 1
 #elif defined(__has_feature)
