@@ -144,7 +144,8 @@ TEST_F(SettingsToolbar, AnEmptyRefusedOrInfiniteAnswerChangesNothing) {
     Click("rate");
     EXPECT_EQ(IntText(app.ui.Timer1.Interval), answer);
   }
-  dialogs.inputs = {"65535.4999999"};  // 65535.5 as a single
+  app.ui.Timer1.Interval = 20;
+  dialogs.inputs = {"65535.4999999"};  // 65535.5 as a single, and 65536 once rounded
   Click("rate");
   EXPECT_EQ(app.ui.Timer1.Interval, 65535);
 }
