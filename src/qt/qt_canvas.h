@@ -39,6 +39,7 @@ class QtCanvas : public Canvas {
   // can schedule its repaint.
   std::function<void()> Changed;
 
+  Extent Shown() const override { return {image_.width() * twips_.x, image_.height() * twips_.y}; }
   void Clear(int32_t backColor) override;
   void Line(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth) override;
   void Rectangle(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth,
