@@ -3,6 +3,9 @@
 // table, the ratio of the measured time to the baseline measured in the same
 // run, next to its target. Each benchmark is repeated and its fastest
 // repetition counts, which keeps the ratio steady on a shared machine.
+// Growth targets compare how a code's time grows from a small model to a
+// large one with how its baseline's time grows over the same models, so
+// that what the machine's caches and memory add to both cancels out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +22,13 @@ struct Ratio {
   std::vector<std::string> baseline;  // times that are summed
   double target;                      // at most this many times the baseline; 0 = report only
   std::vector<std::string> subtract = {};  // times taken off the measured sum first
+};
+
+struct Growth {
+  std::string label;
+  std::string large, small;          // the code's times
+  std::string baseLarge, baseSmall;  // the baseline's times
+  double target;                     // (large / small) / (baseLarge / baseSmall) at most this; 0 = report only
 };
 
 class FastestReporter : public benchmark::ConsoleReporter {
@@ -49,7 +59,8 @@ class FastestReporter : public benchmark::ConsoleReporter {
   }
 };
 
-inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                         const std::vector<Growth>& growths = {}) {
   std::vector<char*> args(argv, argv + argc);
   std::string reps = "--benchmark_repetitions=5";
   bool hasReps = false;
@@ -61,15 +72,15 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%-48s %10s %8s %s\n", "ratio (fastest repetition)", "measured", "target", "");
   bool allMet = true;
+  auto sum = [&](const std::vector<std::string>& names, bool& ok) {
+    double s = 0;
+    for (const auto& name : names) {
+      auto it = reporter.fastest.find(name);
+      if (it == reporter.fastest.end()) ok = false; else s += it->second;
+    }
+    return s;
+  };
   for (const Ratio& r : ratios) {
-    auto sum = [&](const std::vector<std::string>& names, bool& ok) {
-      double s = 0;
-      for (const auto& name : names) {
-        auto it = reporter.fastest.find(name);
-        if (it == reporter.fastest.end()) ok = false; else s += it->second;
-      }
-      return s;
-    };
     bool ok = true;
     double measured = sum(r.measured, ok) - sum(r.subtract, ok);
     double base = sum(r.baseline, ok);
@@ -81,6 +92,23 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
       std::printf("%-48s %9.2fx %7.2fx %s\n", r.label.c_str(), ratio, r.target, met ? "met" : "NOT MET");
     else
       std::printf("%-48s %9.2fx %8s\n", r.label.c_str(), ratio, "-");
+  }
+  if (!growths.empty())
+    std::printf("\n%-48s %10s %8s %-8s %9s %9s\n", "growth against the baseline's growth", "measured", "target", "",
+                "code", "baseline");
+  for (const Growth& g : growths) {
+    bool ok = true;
+    const double large = sum({g.large}, ok), small = sum({g.small}, ok);
+    const double baseLarge = sum({g.baseLarge}, ok), baseSmall = sum({g.baseSmall}, ok);
+    if (!ok || small <= 0 || baseLarge <= 0 || baseSmall <= 0) continue;  // filtered out of this run
+    const double code = large / small, base = baseLarge / baseSmall, growth = code / base;
+    const bool met = g.target <= 0 || growth <= g.target;
+    allMet &= met;
+    if (g.target > 0)
+      std::printf("%-48s %9.2fx %7.2fx %-8s %8.2fx %8.2fx\n", g.label.c_str(), growth, g.target,
+                  met ? "met" : "NOT MET", code, base);
+    else
+      std::printf("%-48s %9.2fx %8s %-8s %8.2fx %8.2fx\n", g.label.c_str(), growth, "-", "", code, base);
   }
   std::printf("%s\n", allMet ? "all targets met" : "some targets not met on this run");
   benchmark::Shutdown();

@@ -64,6 +64,7 @@ QtCanvas::QtCanvas(QSize pixels, TwipsPerPixel twips, const QtSpritePictures* sp
     : image_(pixels, QImage::Format_RGB32), twips_(twips), sprites_(sprites) {
   image_.fill(ToQColor(backColor_));
   SetDotsPerInch();
+  rows_ = image_.height();
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -91,6 +92,7 @@ void QtCanvas::Resize(QSize pixels) {
   }
   image_ = std::move(next);
   SetDotsPerInch();
+  rows_ = image_.height();
   fonts_.clear();
 }
 
@@ -219,10 +221,9 @@ void QtCanvas::Point(float x, float y, int32_t color) {
 }
 
 void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, const Font& font) {
-  if (image_.isNull()) return;
   // Most rows of a long table lie below the picture: that test comes first.
   const double py = y / twips_.y;
-  if (!(py < image_.height())) return;
+  if (!(py < rows_) || rows_ == 0) return;
   const double px = x / twips_.x;
   if (!Finite(px, py) || px >= image_.width()) return;
   CachedFont& f = FontFor(font);

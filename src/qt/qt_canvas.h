@@ -95,6 +95,7 @@ class QtCanvas : public Canvas {
   void SetDotsPerInch();
 
   QImage image_;
+  int rows_ = 0;  // the image's height, asked for by every print
   TwipsPerPixel twips_;
   const QtSpritePictures* sprites_;
   std::unique_ptr<QPainter> painter_;  // open between Image() reads
