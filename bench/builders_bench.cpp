@@ -73,10 +73,11 @@ struct Ring {
 
 void RingBuilder(benchmark::State& state) {
   Ring small(10000), large(100000);
-  Turns turns;
+  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
   bool built = true;
   small.Add(turns, "10k", built);
   large.Add(turns, "100k", built);
+  turns.CompareGrowth("growth", "code", "base").Compare("overBase100k", {"code100k"}, {"base100k"});
   turns.Run(state);
   if (!built) state.SkipWithError("the ring was not built");
 }
@@ -120,18 +121,19 @@ struct Lattice {
 
 void DuplicateObject(benchmark::State& state) {
   Lattice small(100), large(316);
-  Turns turns;
+  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
   bool copied = true;
   small.Add(turns, "10k", copied);
   large.Add(turns, "100k", copied);
+  turns.CompareGrowth("growth", "code", "base").Compare("overBase100k", {"code100k"}, {"base100k"});
   turns.Run(state);
   if (!copied) state.SkipWithError("the object was not copied");
   state.counters["nodes"] = static_cast<double>(large.nodes - 1);
   state.counters["links"] = static_cast<double>(large.links - 1);
 }
 
-BENCHMARK(RingBuilder)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DuplicateObject)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RingBuilder)->Iterations(150)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DuplicateObject)->Iterations(150)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvane::bench
@@ -141,14 +143,11 @@ int main(int argc, char** argv) {
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {
-          {"ring builder / appending its records, 100k", {"RingBuilder:code100k"}, {"RingBuilder:base100k"}, 3},
-          {"duplicate object / appending its records, 100k", {"DuplicateObject:code100k"},
-           {"DuplicateObject:base100k"}, 3},
+          {"ring builder / appending its records, 100k", {"RingBuilder:overBase100k"}, {}, 3},
+          {"duplicate object / appending its records, 100k", {"DuplicateObject:overBase100k"}, {}, 3},
       },
       {
-          Growth{"ring builder 100k / 10k", "RingBuilder:code100k", "RingBuilder:code10k", "RingBuilder:base100k",
-                 "RingBuilder:base10k", 1.3},
-          Growth{"duplicate object 100k / 10k", "DuplicateObject:code100k", "DuplicateObject:code10k",
-                 "DuplicateObject:base100k", "DuplicateObject:base10k", 1.3},
+          Growth{"ring builder 100k / 10k", "RingBuilder", "growth", 1.3},
+          Growth{"duplicate object 100k / 10k", "DuplicateObject", "growth", 1.3},
       });
 }

@@ -4,7 +4,6 @@
 // by turns. The compaction must grow from 10k to 100k as its baseline does.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,24 +40,12 @@ const Holed& HoledLattice(int side) {
   return *h;
 }
 
-// Writes over a buffer larger than the last-level cache, so that every timed
-// run starts from memory, as a command on a model that was last touched a
-// while ago does; otherwise a 10k model stays in the cache and a 100k one
-// cannot, which measures the cache instead of the growth of the cost.
-void EvictCaches() {
-  static std::vector<char> buffer(64 << 20);
-  static char round = 0;
-  std::fill(buffer.begin(), buffer.end(), ++round);
-  benchmark::DoNotOptimize(buffer.data());
-}
-
 // The compaction of one holed lattice and its baseline, as two turns.
 void AddTurns(Turns& turns, const Holed& h, Kelvane& app, const std::string& size, bool& kept) {
   turns.Add("code" + size, [&app] { mnuCompact_Click(app); },
             [&h, &app] {
               app.model.Nodes = h.model.Nodes;
               app.model.Links = h.model.Links;
-              EvictCaches();
             },
             [&h, &app, &kept] {
               kept = kept && app.model.Nodes.size() == h.usedNodes.size() &&
@@ -70,22 +57,26 @@ void AddTurns(Turns& turns, const Holed& h, Kelvane& app, const std::string& siz
               std::vector<LinkRecord> links = h.usedLinks;
               benchmark::DoNotOptimize(nodes.data());
               benchmark::DoNotOptimize(links.data());
-            },
-            EvictCaches);
+            });
 }
 
 void Compact(benchmark::State& state) {
   Kelvane small, large;
   for (Kelvane* app : {&small, &large}) app->redraw = &Redraw::Nothing();
-  Turns turns;
+  // Every turn starts from memory: otherwise a 10k model stays in the cache
+  // and a 100k one cannot.
+  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
   bool kept = true;
   AddTurns(turns, HoledLattice(100), small, "10k", kept);
   AddTurns(turns, HoledLattice(316), large, "100k", kept);
+  turns.CompareGrowth("growth", "code", "base")
+      .Compare("overBase10k", {"code10k"}, {"base10k"})
+      .Compare("overBase100k", {"code100k"}, {"base100k"});
   turns.Run(state);
   if (!kept) state.SkipWithError("compaction kept the wrong number of records");
 }
 
-BENCHMARK(Compact)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Compact)->Iterations(200)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvane::bench
@@ -95,11 +86,10 @@ int main(int argc, char** argv) {
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {
-          {"compact / copy once, 10k nodes", {"Compact:code10k"}, {"Compact:base10k"}, 3},
-          {"compact / copy once, 100k nodes", {"Compact:code100k"}, {"Compact:base100k"}, 3},
+          {"compact / copy once, 10k nodes", {"Compact:overBase10k"}, {}, 3},
+          {"compact / copy once, 100k nodes", {"Compact:overBase100k"}, {}, 3},
       },
       {
-          Growth{"compact 100k / 10k", "Compact:code100k", "Compact:code10k", "Compact:base100k", "Compact:base10k",
-                 1.3},
+          Growth{"compact 100k / 10k", "Compact", "growth", 1.3},
       });
 }

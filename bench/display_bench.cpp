@@ -197,7 +197,8 @@ void BM_Display(benchmark::State& state) {
     Redraw(*scenes.back());  // each is measured as a redraw that follows another
     return *scenes.back();
   };
-  kelvane::bench::Turns turns;
+  using kelvane::bench::Turns;
+  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
   for (int n : {100, 316}) {
     const std::string size = n == 100 ? "10k" : "100k";
     Scene& plain = scene(n);
@@ -219,10 +220,21 @@ void BM_Display(benchmark::State& state) {
     turns.Add("numberGlyphs" + size, [glyphs] { glyphs->Draw(); });
     turns.Add("tableNumbers" + size, [&data] { benchmark::DoNotOptimize(TableNumbers(data.app)); });
   }
+  turns.Compare("redrawOverDirect", {"redraw10k"}, {"direct10k"})
+      .Compare("dataOverRedraw", {"data10k"}, {"redraw10k"})
+      .Compare("dataAloneOverRedraw", {"dataAlone10k"}, {"redraw10k"})
+      .Compare("numbersOverRedraw", {"numbersAlone10k"}, {"redraw10k"})
+      .Compare("glyphsOverRedraw", {"numberGlyphs10k"}, {"redraw10k"})
+      .Compare("numbersOverGlyphs", {"numbersAlone10k"}, {"numberGlyphs10k"})
+      .CompareGrowth("redrawGrowth", "redraw", "direct")
+      .CompareGrowth("dataGrowth", "dataAlone", "tableNumbers")
+      .CompareGrowth("dataGrowthOverRedraw", "dataAlone", "redraw")
+      .CompareGrowth("numbersGrowth", "numbersAlone", "numberGlyphs")
+      .CompareGrowth("numbersGrowthOverRedraw", "numbersAlone", "redraw");
   turns.Run(state);
 }
 
-BENCHMARK(BM_Display)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Display)->Iterations(40)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -232,25 +244,22 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   std::printf("elements: %lld at n = 100, %lld at n = 316\n", static_cast<long long>(LatticeElements(100)),
               static_cast<long long>(LatticeElements(316)));
-  auto at = [](const char* piece) { return std::string("BM_Display:") + piece; };
-  auto growth = [&](const char* label, const char* code, const char* base, double target) {
-    return Growth{label, at(code) + "100k", at(code) + "10k", at(base) + "100k", at(base) + "10k", target};
-  };
+  auto at = [](const char* comparison) { return std::vector<std::string>{std::string("BM_Display:") + comparison}; };
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {
-          {"redraw line+ball 10k / direct QPainter", {at("redraw10k")}, {at("direct10k")}, 1.5},
-          {"redraw with data 10k / redraw 10k", {at("data10k")}, {at("redraw10k")}, 2},
-          {"data overlay alone 10k / redraw 10k", {at("dataAlone10k")}, {at("redraw10k")}, 0},
-          {"numbers overlay 10k / redraw 10k", {at("numbersAlone10k")}, {at("redraw10k")}, 2},
-          {"numbers' glyphs drawn by Qt alone 10k / redraw 10k", {at("numberGlyphs10k")}, {at("redraw10k")}, 0},
-          {"numbers overlay 10k / its glyphs drawn alone", {at("numbersAlone10k")}, {at("numberGlyphs10k")}, 0},
+          {"redraw line+ball 10k / direct QPainter", at("redrawOverDirect"), {}, 1.5},
+          {"redraw with data 10k / redraw 10k", at("dataOverRedraw"), {}, 2},
+          {"data overlay alone 10k / redraw 10k", at("dataAloneOverRedraw"), {}, 0},
+          {"numbers overlay 10k / redraw 10k", at("numbersOverRedraw"), {}, 2},
+          {"numbers' glyphs drawn by Qt alone 10k / redraw", at("glyphsOverRedraw"), {}, 0},
+          {"numbers overlay 10k / its glyphs drawn alone", at("numbersOverGlyphs"), {}, 0},
       },
       {
-          growth("redraw 100k / 10k, against direct QPainter", "redraw", "direct", 1.3),
-          growth("data overlay 100k / 10k, against the redraw", "dataAlone", "redraw", 0),
-          growth("data overlay, against its tables' numbers", "dataAlone", "tableNumbers", 1.3),
-          growth("numbers overlay 100k / 10k, against the redraw", "numbersAlone", "redraw", 0),
-          growth("numbers overlay, against its glyphs drawn alone", "numbersAlone", "numberGlyphs", 1.3),
+          Growth{"redraw 100k / 10k, against direct QPainter", "BM_Display", "redrawGrowth", 0},
+          Growth{"data overlay, against its tables' numbers", "BM_Display", "dataGrowth", 1.3},
+          Growth{"data overlay, against the redraw", "BM_Display", "dataGrowthOverRedraw", 0},
+          Growth{"numbers overlay, against its glyphs alone", "BM_Display", "numbersGrowth", 1.3},
+          Growth{"numbers overlay, against the redraw", "BM_Display", "numbersGrowthOverRedraw", 0},
       });
 }

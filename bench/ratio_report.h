@@ -2,7 +2,9 @@
 // Runs the registered benchmarks and prints, for each pair named in the
 // table, the ratio of the measured time to the baseline measured in the same
 // run, next to its target. Each benchmark is repeated and its fastest
-// repetition counts, which keeps the ratio steady on a shared machine.
+// repetition counts, which keeps the ratio steady on a shared machine; a
+// benchmark that times its pieces by turns (by_turns.h) gives its
+// comparisons as counters of one long repetition instead.
 // Growth targets compare how a code's time grows from a small model to a
 // large one with how its baseline's time grows over the same models, so
 // that what the machine's caches and memory add to both cancels out.
@@ -19,16 +21,18 @@ namespace kelvane::bench {
 struct Ratio {
   std::string label;
   std::vector<std::string> measured;  // times that are summed
-  std::vector<std::string> baseline;  // times that are summed
+  std::vector<std::string> baseline;  // times that are summed; none: measured is a ratio already
   double target;                      // at most this many times the baseline; 0 = report only
   std::vector<std::string> subtract = {};  // times taken off the measured sum first
 };
 
+// A growth against the baseline's growth, worked out by turns
+// (Turns::CompareGrowth): the counters name, name + "Code" and name + "Base"
+// of a benchmark; the plain growths are printed beside it.
 struct Growth {
   std::string label;
-  std::string large, small;          // the code's times
-  std::string baseLarge, baseSmall;  // the baseline's times
-  double target;                     // (large / small) / (baseLarge / baseSmall) at most this; 0 = report only
+  std::string benchmark, name;
+  double target;  // at most this; 0 = report only
 };
 
 class FastestReporter : public benchmark::ConsoleReporter {
@@ -70,7 +74,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   benchmark::Initialize(&n, args.data());
   FastestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-48s %10s %8s %s\n", "ratio (fastest repetition)", "measured", "target", "");
+  std::printf("\n%-48s %10s %8s %s\n", "ratio", "measured", "target", "");
   bool allMet = true;
   auto sum = [&](const std::vector<std::string>& names, bool& ok) {
     double s = 0;
@@ -83,7 +87,7 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   for (const Ratio& r : ratios) {
     bool ok = true;
     double measured = sum(r.measured, ok) - sum(r.subtract, ok);
-    double base = sum(r.baseline, ok);
+    double base = r.baseline.empty() ? 1 : sum(r.baseline, ok);
     if (!ok || base <= 0) continue;  // filtered out of this run
     double ratio = measured / base;
     bool met = r.target <= 0 || ratio <= r.target;
@@ -98,10 +102,9 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
                 "code", "baseline");
   for (const Growth& g : growths) {
     bool ok = true;
-    const double large = sum({g.large}, ok), small = sum({g.small}, ok);
-    const double baseLarge = sum({g.baseLarge}, ok), baseSmall = sum({g.baseSmall}, ok);
-    if (!ok || small <= 0 || baseLarge <= 0 || baseSmall <= 0) continue;  // filtered out of this run
-    const double code = large / small, base = baseLarge / baseSmall, growth = code / base;
+    const std::string name = g.benchmark + ":" + g.name;
+    const double growth = sum({name}, ok), code = sum({name + "Code"}, ok), base = sum({name + "Base"}, ok);
+    if (!ok) continue;  // filtered out of this run
     const bool met = g.target <= 0 || growth <= g.target;
     allMet &= met;
     if (g.target > 0)
