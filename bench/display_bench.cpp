@@ -1,9 +1,10 @@
 // The scene redraw into the Qt canvas against a baseline that draws the
 // same lines, discs and squares straight onto an image of the same size
-// with QPainter, measured in the same run. Also the redraw with the "data"
-// overlay down against the plain redraw, and the "data" and "numbers"
-// overlays by themselves at 10k and 100k nodes, whose cost should grow with
-// the model and no faster.
+// with QPainter; the redraw with the "data" overlay down and the "data" and
+// "numbers" overlays by themselves against the plain redraw; the numbers
+// against their glyphs drawn by Qt alone; and the overlays' growth from 10k
+// to 100k nodes against the growth of their baselines. Everything is timed
+// by turns in one run.
 #include <benchmark/benchmark.h>
 
 #include <QFontMetricsF>
