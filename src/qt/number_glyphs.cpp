@@ -5,19 +5,39 @@
 #include <QPainterPath>
 #include <QString>
 #include <QTextLayout>
+#include <vector>
 
 namespace kelvane::qt {
 
 namespace {
 
-// Every ordered triple of the table's characters in one text: shaped as a
-// whole, it shows any effect of a character on its neighbours.
+// A text in which every ordered triple of the table's characters stands
+// once (a de Bruijn sequence): shaped as a whole, it shows any effect of a
+// character on its neighbours, in a tenth of the length of the triples one
+// after another.
 QString Triples() {
   const std::string_view c = NumberGlyphs::kCharacters;
+  const int k = static_cast<int>(c.size()), n = 3;
+  std::vector<int> a(static_cast<size_t>(k * n), 0);
+  std::vector<int> sequence;
+  auto build = [&](auto& self, int t, int p) -> void {
+    if (t > n) {
+      if (n % p == 0) sequence.insert(sequence.end(), a.begin() + 1, a.begin() + p + 1);
+      return;
+    }
+    a[t] = a[t - p];
+    self(self, t + 1, p);
+    for (int j = a[t - p] + 1; j < k; ++j) {
+      a[t] = j;
+      self(self, t + 1, t);
+    }
+  };
+  build(build, 1, 1);
+  // The sequence is cyclic: its first two characters close it.
+  sequence.push_back(sequence[0]);
+  sequence.push_back(sequence[1]);
   QString text;
-  for (char a : c)
-    for (char b : c)
-      for (char d : c) text += QString(QChar(a)) + QChar(b) + QChar(d);
+  for (int i : sequence) text += QChar(c[static_cast<size_t>(i)]);
   return text;
 }
 
