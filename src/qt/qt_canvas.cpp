@@ -159,7 +159,8 @@ double QtCanvas::WidthPx(CachedFont& font, std::string_view text) {
   if (font.numbers && font.numbers->Holds(text)) return font.numbers->Width(text);
   auto it = font.widths.find(text);
   if (it != font.widths.end()) return it->second;
-  // Bounded: a model's worth of numbers fits, an endless variety does not grow it.
+  // Bounded: an endless variety of texts does not grow it (numbers are not
+  // kept here: they are measured from their glyphs).
   if (font.widths.size() >= (1u << 17)) font.widths.clear();
   const double w = font.metrics.horizontalAdvance(ToQString(text));
   font.widths.emplace(std::string(text), w);
