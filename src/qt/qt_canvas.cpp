@@ -1,5 +1,6 @@
 #include "qt/qt_canvas.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
@@ -63,6 +64,7 @@ QtCanvas::QtCanvas(QSize pixels, TwipsPerPixel twips, const QtSpritePictures* sp
     : image_(pixels, QImage::Format_RGB32), twips_(twips), sprites_(sprites) {
   image_.fill(ToQColor(backColor_));
   SetDotsPerInch();
+  rows_ = image_.height();
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -74,11 +76,13 @@ void QtCanvas::SetDotsPerInch() {
 }
 
 const QImage& QtCanvas::Image() {
+  DrawPendingGlyphs();
   painter_.reset();
   return image_;
 }
 
 void QtCanvas::Resize(QSize pixels) {
+  DrawPendingGlyphs();
   painter_.reset();
   QImage next(pixels, QImage::Format_RGB32);
   next.fill(ToQColor(backColor_));
@@ -88,10 +92,16 @@ void QtCanvas::Resize(QSize pixels) {
   }
   image_ = std::move(next);
   SetDotsPerInch();
+  rows_ = image_.height();
   fonts_.clear();
 }
 
 QPainter& QtCanvas::Painter() {
+  DrawPendingGlyphs();
+  return OpenPainter();
+}
+
+QPainter& QtCanvas::OpenPainter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -102,12 +112,26 @@ QPainter& QtCanvas::Painter() {
   return *painter_;
 }
 
-void QtCanvas::SetPen(int32_t color, int32_t width) {
+void QtCanvas::DrawPendingGlyphs() {
+  if (pending_.glyphs.empty()) return;
+  QPainter& p = OpenPainter();
+  ApplyPen(p, pending_.color, 1);
+  QGlyphRun run;
+  run.setRawFont(fonts_[pending_.font].numbers->RawFont());
+  run.setRawData(pending_.glyphs.data(), pending_.positions.data(), static_cast<int>(pending_.glyphs.size()));
+  p.drawGlyphRun(QPointF(0, 0), run);
+  pending_.glyphs.clear();
+  pending_.positions.clear();
+}
+
+void QtCanvas::SetPen(int32_t color, int32_t width) { ApplyPen(Painter(), color, width); }
+
+void QtCanvas::ApplyPen(QPainter& p, int32_t color, int32_t width) {
   width = std::max(width, 1);
   if (color == penColor_ && width == penWidth_) return;
   // Wide pens end round, as the original's did; a one-pixel line stops at
   // its end point.
-  Painter().setPen(QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+  p.setPen(QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
   penColor_ = color;
   penWidth_ = width;
 }
@@ -127,14 +151,16 @@ QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
   q.setBold(font.Bold);
   QFontMetricsF metrics(q, &image_);
   const double lineSpacing = metrics.lineSpacing(), ascent = metrics.ascent();
-  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}});
+  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}, NumberGlyphs::For(q, &image_)});
   return fonts_.back();
 }
 
 double QtCanvas::WidthPx(CachedFont& font, std::string_view text) {
+  if (font.numbers && font.numbers->Holds(text)) return font.numbers->Width(text);
   auto it = font.widths.find(text);
   if (it != font.widths.end()) return it->second;
-  // Bounded: a model's worth of numbers fits, an endless variety does not grow it.
+  // Bounded: an endless variety of texts does not grow it (numbers are not
+  // kept here: they are measured from their glyphs).
   if (font.widths.size() >= (1u << 17)) font.widths.clear();
   const double w = font.metrics.horizontalAdvance(ToQString(text));
   font.widths.emplace(std::string(text), w);
@@ -196,19 +222,29 @@ void QtCanvas::Point(float x, float y, int32_t color) {
 }
 
 void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, const Font& font) {
-  if (image_.isNull()) return;
   // Most rows of a long table lie below the picture: that test comes first.
   const double py = y / twips_.y;
-  if (!(py < image_.height())) return;
+  if (!(py < rows_) || rows_ == 0) return;
   const double px = x / twips_.x;
   if (!Finite(px, py) || px >= image_.width()) return;
   CachedFont& f = FontFor(font);
   if (py + f.lineSpacing < 0) return;
   if (px < 0 && px + WidthPx(f, text) < 0) return;
+  const double left = Round(px), baseline = Round(py) + f.ascent;
+  if (f.numbers && f.numbers->Holds(text)) {
+    const size_t index = static_cast<size_t>(&f - fonts_.data());
+    if (pending_.color != color || pending_.font != index || pending_.glyphs.size() >= kMostPendingGlyphs)
+      DrawPendingGlyphs();
+    pending_.color = color;
+    pending_.font = index;
+    f.numbers->Append(text, left, baseline, pending_.glyphs, pending_.positions);
+    OpenPainter();  // drawing has started
+    return;
+  }
   SetPen(color, 1);
   QPainter& p = Painter();
   if (p.font() != f.qfont) p.setFont(f.qfont);
-  p.drawText(QPointF(Round(px), Round(py) + f.ascent), ToQString(text));
+  p.drawText(QPointF(left, baseline), ToQString(text));
 }
 
 float QtCanvas::TextWidth(std::string_view text, const Font& font) {

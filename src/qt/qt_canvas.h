@@ -10,12 +10,14 @@
 #include <QPen>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "qt/number_glyphs.h"
 #include "qt/screen_twips.h"
 
 namespace kelvane::qt {
@@ -65,18 +67,36 @@ class QtCanvas : public Canvas {
     // database, and every print asks.
     double lineSpacing, ascent;
     // Widths (pixels) of the texts measured so far: a redraw measures the
-    // same numbers again and again, and shaping a text is slow.
+    // same texts again and again, and shaping a text is slow.
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+    // Numbers are drawn and measured from their glyphs, unshaped.
+    std::optional<NumberGlyphs> numbers;
   };
+  // Numbers waiting to be drawn as one glyph run, all in one colour and
+  // font: a run of many glyphs costs Qt little more than its pixels. Drawn
+  // before anything else is, so that what is drawn keeps its order.
+  struct PendingGlyphs {
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+    int32_t color = 0;
+    size_t font = 0;  // index into fonts_
+  };
+  // At most this many glyphs wait, so that the run's memory stays small.
+  static constexpr size_t kMostPendingGlyphs = 4096;
 
+  // The painter, with the pending glyphs drawn.
   QPainter& Painter();
+  QPainter& OpenPainter();
+  void DrawPendingGlyphs();
   void SetPen(int32_t color, int32_t width);
+  void ApplyPen(QPainter& p, int32_t color, int32_t width);
   void SetBrush(std::optional<int32_t> fill);
   CachedFont& FontFor(const Font& font);
   double WidthPx(CachedFont& font, std::string_view text);
   void SetDotsPerInch();
 
   QImage image_;
+  int rows_ = 0;  // the image's height, asked for by every print
   TwipsPerPixel twips_;
   const QtSpritePictures* sprites_;
   std::unique_ptr<QPainter> painter_;  // open between Image() reads
@@ -86,6 +106,7 @@ class QtCanvas : public Canvas {
   std::optional<int32_t> brush_;
   bool brushSet_ = false;
   std::vector<CachedFont> fonts_;
+  PendingGlyphs pending_;
 };
 
 }  // namespace kelvane::qt
