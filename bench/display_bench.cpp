@@ -100,8 +100,8 @@ class KeptTexts : public kelvane::NullCanvas {
   std::vector<Printed> texts;
 };
 
-// The least Qt does to draw the numbers overlay: its glyphs, found once,
-// drawn as one glyph run for each colour.
+// The least Qt does on one thread to draw the numbers overlay: its glyphs,
+// found once, drawn as one glyph run for each colour.
 class NumberGlyphsAlone {
  public:
   explicit NumberGlyphsAlone(Kelvane& app) : image_(kWidthPx, kHeightPx, QImage::Format_RGB32) {

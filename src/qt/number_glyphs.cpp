@@ -68,8 +68,9 @@ std::optional<NumberGlyphs> NumberGlyphs::For(const QFont& font, QPaintDevice* d
     return std::nullopt;
   NumberGlyphs g;
   g.raw_ = run.rawFont();
+  auto& table = g.layout_.table_;
   for (qsizetype k = 0; k + 1 < text.size(); ++k) {
-    Glyph& glyph = g.table_[text[k].toLatin1()];
+    NumberLayout::Glyph& glyph = table[static_cast<unsigned char>(text[k].toLatin1())];
     const double advance = positions[k + 1].x() - positions[k].x();
     if (!glyph.held) {
       glyph.index = indexes[k];
@@ -81,7 +82,7 @@ std::optional<NumberGlyphs> NumberGlyphs::For(const QFont& font, QPaintDevice* d
       return std::nullopt;
   }
   for (char c : kCharacters) {
-    Glyph& glyph = g.table_[static_cast<unsigned char>(c)];
+    NumberLayout::Glyph& glyph = table[static_cast<unsigned char>(c)];
     if (!glyph.held) return std::nullopt;
     const QImage map = g.raw_.alphaMapForGlyph(glyph.index, QRawFont::PixelAntialiasing);
     glyph.blank = g.raw_.pathForGlyph(glyph.index).isEmpty() && (map.isNull() || map.width() * map.height() == 0);
@@ -89,19 +90,25 @@ std::optional<NumberGlyphs> NumberGlyphs::For(const QFont& font, QPaintDevice* d
   return g;
 }
 
-bool NumberGlyphs::Holds(std::string_view text) const {
+QList<quint32> NumberLayout::Glyphs() const {
+  QList<quint32> glyphs;
+  for (char c : NumberGlyphs::kCharacters) glyphs.push_back(Of(c).index);
+  return glyphs;
+}
+
+bool NumberLayout::Holds(std::string_view text) const {
   for (char c : text)
     if (!table_[static_cast<unsigned char>(c)].held) return false;
   return true;
 }
 
-double NumberGlyphs::Width(std::string_view text) const {
+double NumberLayout::Width(std::string_view text) const {
   double w = 0;
   for (char c : text) w += Of(c).advance;
   return w;
 }
 
-void NumberGlyphs::Append(std::string_view text, double x, double y, std::vector<quint32>& glyphs,
+void NumberLayout::Append(std::string_view text, double x, double y, std::vector<quint32>& glyphs,
                           std::vector<QPointF>& positions) const {
   for (char c : text) {
     const Glyph& glyph = Of(c);

@@ -19,15 +19,10 @@ class QPaintDevice;
 
 namespace kelvane::qt {
 
-class NumberGlyphs {
+// The glyphs and advances of a table, without the font: plain data, which
+// other threads may read.
+class NumberLayout {
  public:
-  // The characters a table holds.
-  static constexpr std::string_view kCharacters = " -0123456789.,";
-
-  // The table for the font on the device, or none when texts of these
-  // characters cannot be composed glyph by glyph as Qt would shape them.
-  static std::optional<NumberGlyphs> For(const QFont& font, QPaintDevice* device);
-
   // Whether every character of the text is in the table.
   bool Holds(std::string_view text) const;
   // The width in pixels of a text that the table holds.
@@ -36,9 +31,11 @@ class NumberGlyphs {
   // at (x, y) in pixels; characters that draw nothing add no glyph.
   void Append(std::string_view text, double x, double y, std::vector<quint32>& glyphs,
               std::vector<QPointF>& positions) const;
-  const QRawFont& RawFont() const { return raw_; }
+  // The glyphs of the table's characters, in their order.
+  QList<quint32> Glyphs() const;
 
  private:
+  friend class NumberGlyphs;
   struct Glyph {
     quint32 index = 0;
     double advance = 0;  // pixels, a whole number of 64ths as Qt keeps it
@@ -48,8 +45,30 @@ class NumberGlyphs {
   // Only for characters the table holds.
   const Glyph& Of(char c) const { return table_[static_cast<unsigned char>(c)]; }
 
-  QRawFont raw_;
   std::array<Glyph, 256> table_{};
+};
+
+class NumberGlyphs {
+ public:
+  // The characters a table holds.
+  static constexpr std::string_view kCharacters = " -0123456789.,";
+
+  // The table for the font on the device, or none when texts of these
+  // characters cannot be composed glyph by glyph as Qt would shape them.
+  static std::optional<NumberGlyphs> For(const QFont& font, QPaintDevice* device);
+
+  const NumberLayout& Layout() const { return layout_; }
+  bool Holds(std::string_view text) const { return layout_.Holds(text); }
+  double Width(std::string_view text) const { return layout_.Width(text); }
+  void Append(std::string_view text, double x, double y, std::vector<quint32>& glyphs,
+              std::vector<QPointF>& positions) const {
+    layout_.Append(text, x, y, glyphs, positions);
+  }
+  const QRawFont& RawFont() const { return raw_; }
+
+ private:
+  QRawFont raw_;
+  NumberLayout layout_;
 };
 
 }  // namespace kelvane::qt

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QString>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,15 @@ namespace kelvane::qt {
 namespace {
 
 QColor ToQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Wide pens end round, as the original's did; a one-pixel line stops at its
+// end point.
+QPen PenFor(int32_t color, int32_t width) {
+  return QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+}
+
+// Threads that draw large runs of glyphs; more would mostly wait for memory.
+constexpr int kMostBandThreads = 4;
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -76,13 +86,13 @@ void QtCanvas::SetDotsPerInch() {
 }
 
 const QImage& QtCanvas::Image() {
-  DrawPendingGlyphs();
+  FinishGlyphs();
   painter_.reset();
   return image_;
 }
 
 void QtCanvas::Resize(QSize pixels) {
-  DrawPendingGlyphs();
+  FinishGlyphs();
   painter_.reset();
   QImage next(pixels, QImage::Format_RGB32);
   next.fill(ToQColor(backColor_));
@@ -97,7 +107,7 @@ void QtCanvas::Resize(QSize pixels) {
 }
 
 QPainter& QtCanvas::Painter() {
-  DrawPendingGlyphs();
+  FinishGlyphs();
   return OpenPainter();
 }
 
@@ -112,16 +122,39 @@ QPainter& QtCanvas::OpenPainter() {
   return *painter_;
 }
 
+void QtCanvas::FinishGlyphs() {
+  DrawPendingGlyphs();
+  if (bands_) bands_->Wait();
+}
+
+bool QtCanvas::DrawsInBands(CachedFont& font) {
+  if (!font.bandsAsked) {
+    font.bandsAsked = true;
+    const int threads = std::min(kMostBandThreads, QThread::idealThreadCount());
+    if (threads >= 2) {
+      if (!bands_) bands_ = std::make_unique<GlyphBands>(threads);
+      auto bandFont = std::make_shared<const BandFont>(font.qfont, image_, font.numbers->RawFont(),
+                                                       font.numbers->Layout(), font.ascent);
+      if (bands_->Usable(bandFont)) font.bands = std::move(bandFont);
+    }
+  }
+  return font.bands != nullptr;
+}
+
 void QtCanvas::DrawPendingGlyphs() {
-  if (pending_.glyphs.empty()) return;
+  if (pending_.queued.Empty()) return;
+  CachedFont& font = fonts_[pending_.font];
+  if (pending_.queued.Size() >= kFewestCharactersForBands && DrawsInBands(font)) {
+    // Drawn while the next ones are queued.
+    QPainter& p = OpenPainter();
+    bands_->Start(image_, p.renderHints(), PenFor(pending_.color, 1), font.bands, pending_.queued);
+    return;
+  }
+  if (bands_) bands_->Wait();
   QPainter& p = OpenPainter();
   ApplyPen(p, pending_.color, 1);
-  QGlyphRun run;
-  run.setRawFont(fonts_[pending_.font].numbers->RawFont());
-  run.setRawData(pending_.glyphs.data(), pending_.positions.data(), static_cast<int>(pending_.glyphs.size()));
-  p.drawGlyphRun(QPointF(0, 0), run);
-  pending_.glyphs.clear();
-  pending_.positions.clear();
+  DrawNumbers(p, font.numbers->RawFont(), font.numbers->Layout(), font.ascent, pending_.queued, std::nullopt, glyphs_);
+  pending_.queued.Clear();
 }
 
 void QtCanvas::SetPen(int32_t color, int32_t width) { ApplyPen(Painter(), color, width); }
@@ -129,9 +162,7 @@ void QtCanvas::SetPen(int32_t color, int32_t width) { ApplyPen(Painter(), color,
 void QtCanvas::ApplyPen(QPainter& p, int32_t color, int32_t width) {
   width = std::max(width, 1);
   if (color == penColor_ && width == penWidth_) return;
-  // Wide pens end round, as the original's did; a one-pixel line stops at
-  // its end point.
-  p.setPen(QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+  p.setPen(PenFor(color, width));
   penColor_ = color;
   penWidth_ = width;
 }
@@ -151,7 +182,7 @@ QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
   q.setBold(font.Bold);
   QFontMetricsF metrics(q, &image_);
   const double lineSpacing = metrics.lineSpacing(), ascent = metrics.ascent();
-  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}, NumberGlyphs::For(q, &image_)});
+  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}, NumberGlyphs::For(q, &image_), nullptr, false});
   return fonts_.back();
 }
 
@@ -230,17 +261,18 @@ void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, cons
   CachedFont& f = FontFor(font);
   if (py + f.lineSpacing < 0) return;
   if (px < 0 && px + WidthPx(f, text) < 0) return;
-  const double left = Round(px), baseline = Round(py) + f.ascent;
+  const int left = Round(px), top = Round(py);
   if (f.numbers && f.numbers->Holds(text)) {
     const size_t index = static_cast<size_t>(&f - fonts_.data());
-    if (pending_.color != color || pending_.font != index || pending_.glyphs.size() >= kMostPendingGlyphs)
+    if (pending_.color != color || pending_.font != index || pending_.queued.Size() >= kMostPendingCharacters)
       DrawPendingGlyphs();
     pending_.color = color;
     pending_.font = index;
-    f.numbers->Append(text, left, baseline, pending_.glyphs, pending_.positions);
+    pending_.queued.Add(text, left, top);
     OpenPainter();  // drawing has started
     return;
   }
+  const double baseline = top + f.ascent;
   SetPen(color, 1);
   QPainter& p = Painter();
   if (p.font() != f.qfont) p.setFont(f.qfont);

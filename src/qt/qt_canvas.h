@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "qt/glyph_bands.h"
 #include "qt/number_glyphs.h"
 #include "qt/screen_twips.h"
 
@@ -71,23 +72,30 @@ class QtCanvas : public Canvas {
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
     // Numbers are drawn and measured from their glyphs, unshaped.
     std::optional<NumberGlyphs> numbers;
+    // The numbers' font for drawing in bands, null where it cannot be.
+    std::shared_ptr<const BandFont> bands;
+    bool bandsAsked = false;
   };
-  // Numbers waiting to be drawn as one glyph run, all in one colour and
-  // font: a run of many glyphs costs Qt little more than its pixels. Drawn
-  // before anything else is, so that what is drawn keeps its order.
-  struct PendingGlyphs {
-    std::vector<quint32> glyphs;
-    std::vector<QPointF> positions;
+  // Numbers waiting to be drawn as glyph runs, all in one colour and font:
+  // a run of many glyphs costs Qt little more than its pixels. Drawn before
+  // anything else is, so that what is drawn keeps its order.
+  struct PendingNumbers {
+    QueuedNumbers queued;
     int32_t color = 0;
     size_t font = 0;  // index into fonts_
   };
-  // At most this many glyphs wait, so that the run's memory stays small.
-  static constexpr size_t kMostPendingGlyphs = 4096;
+  // At most this many characters wait, so that their memory stays small.
+  static constexpr size_t kMostPendingCharacters = 65536;
+  // Fewer are drawn by the painter: the threads would cost more.
+  static constexpr size_t kFewestCharactersForBands = 2048;
 
   // The painter, with the pending glyphs drawn.
   QPainter& Painter();
   QPainter& OpenPainter();
   void DrawPendingGlyphs();
+  // Draws the pending numbers and waits until every band is drawn.
+  void FinishGlyphs();
+  bool DrawsInBands(CachedFont& font);
   void SetPen(int32_t color, int32_t width);
   void ApplyPen(QPainter& p, int32_t color, int32_t width);
   void SetBrush(std::optional<int32_t> fill);
@@ -106,7 +114,11 @@ class QtCanvas : public Canvas {
   std::optional<int32_t> brush_;
   bool brushSet_ = false;
   std::vector<CachedFont> fonts_;
-  PendingGlyphs pending_;
+  PendingNumbers pending_;
+  GlyphBuffer glyphs_;
+  // Draws large runs of glyphs while the next is queued; declared last so
+  // that it stops before the image goes.
+  std::unique_ptr<GlyphBands> bands_;
 };
 
 }  // namespace kelvane::qt

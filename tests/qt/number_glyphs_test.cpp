@@ -133,6 +133,20 @@ TEST(NumberGlyphs, AModelsWorthOfNumbersLooksAsTheirTexts) {
   ExpectSamePixels(items, "many");
 }
 
+// Long runs of one colour and font, drawn in bands by several threads, with
+// lines between them that must lie over what came before and under what
+// comes after.
+TEST(NumberGlyphs, LongRunsOfOneColourLookAsTheirTexts) {
+  std::vector<Drawn> items;
+  for (int i = 1; i <= 6000; ++i) {
+    if (i % 1500 == 0) items.push_back({0, static_cast<float>(i / 4), "", kBlack, {}, kW * 15, kH * 15 - i / 4.0f});
+    items.push_back({static_cast<float>(-100 + (i * 37) % 2500), static_cast<float>(-150 + (i * 53) % 2000),
+                     (i % 7 ? " " : "-") + std::to_string(i) + " ", i <= 3000 ? kBlue : kRed,
+                     i > 4500 ? kBig : kNormal});
+  }
+  ExpectSamePixels(items, "long_runs");
+}
+
 TEST(NumberGlyphs, WidthsAreThoseQtMeasures) {
   QtCanvas canvas(QSize(kW, kH));
   const QImage& image = canvas.Image();
