@@ -80,7 +80,7 @@ GlyphBands::~GlyphBands() {
   if (workers_.empty()) return;
   Wait();
   Begin(Job::kStop);
-  for (Worker& w : workers_) w.thread->wait();
+  for (Worker& w : workers_) w.thread->wait();  // returns at once for one that never ran
 }
 
 void GlyphBands::Begin(Job job) {
@@ -91,11 +91,14 @@ void GlyphBands::Begin(Job job) {
       for (size_t i = 0; i < threads_; ++i) {
         workers_[i].thread.reset(QThread::create([this, i] { Run(i); }));
         workers_[i].thread->start();
+        // One that cannot start takes no job, and no run of numbers is
+        // given to the others.
+        if (workers_[i].thread->isRunning()) ++running_;
       }
     }
     job_ = job;
     ++generation_;
-    busy_ = threads_;
+    busy_ = running_;
   }
   start_.notify_all();
 }
@@ -164,7 +167,8 @@ bool GlyphBands::Usable(const std::shared_ptr<const BandFont>& font) {
   font_ = font;
   Begin(Job::kPrepare);
   Wait();
-  return std::all_of(workers_.begin(), workers_.end(), [](const Worker& w) { return w.usable; });
+  return running_ == threads_ &&
+         std::all_of(workers_.begin(), workers_.end(), [](const Worker& w) { return w.usable; });
 }
 
 void GlyphBands::Start(QImage& image, QPainter::RenderHints hints, const QPen& pen,

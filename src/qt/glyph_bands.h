@@ -121,6 +121,7 @@ class GlyphBands {
   std::condition_variable start_, done_;
   Job job_ = Job::kNone;
   unsigned generation_ = 0;
+  size_t running_ = 0;  // threads that started
   size_t busy_ = 0;
   // The job's data, read by the threads between Begin() and its end.
   std::shared_ptr<const BandFont> font_;
