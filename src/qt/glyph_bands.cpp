@@ -80,6 +80,7 @@ GlyphBands::~GlyphBands() {
   if (workers_.empty()) return;
   Wait();
   Begin(Job::kStop);
+  Wait();  // what the threads did happens before what follows
   for (Worker& w : workers_) w.thread->wait();  // returns at once for one that never ran
 }
 
