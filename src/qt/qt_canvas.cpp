@@ -1,6 +1,5 @@
 #include "qt/qt_canvas.h"
 
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QString>
 #include <QThread>
@@ -21,7 +20,8 @@ QPen PenFor(int32_t color, int32_t width) {
   return QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
 }
 
-// Threads that draw large runs of glyphs; more would mostly wait for memory.
+// Threads that draw large runs of numbers: four draw a 10k model's numbers
+// in well under twice the time of its scene; more gain little.
 constexpr int kMostBandThreads = 4;
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

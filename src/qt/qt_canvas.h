@@ -89,7 +89,7 @@ class QtCanvas : public Canvas {
   // Fewer are drawn by the painter: the threads would cost more.
   static constexpr size_t kFewestCharactersForBands = 2048;
 
-  // The painter, with the pending glyphs drawn.
+  // The painter, with the pending numbers drawn.
   QPainter& Painter();
   QPainter& OpenPainter();
   void DrawPendingGlyphs();
@@ -116,8 +116,8 @@ class QtCanvas : public Canvas {
   std::vector<CachedFont> fonts_;
   PendingNumbers pending_;
   GlyphBuffer glyphs_;
-  // Draws large runs of glyphs while the next is queued; declared last so
-  // that it stops before the image goes.
+  // Draws large runs of numbers while the next is queued; declared last so
+  // that its threads stop before the image goes.
   std::unique_ptr<GlyphBands> bands_;
 };
 
