@@ -147,6 +147,19 @@ TEST(NumberGlyphs, LongRunsOfOneColourLookAsTheirTexts) {
   ExpectSamePixels(items, "long_runs");
 }
 
+// A resize while long runs are being drawn keeps all of them.
+TEST(NumberGlyphs, ResizeKeepsNumbersBeingDrawn) {
+  std::vector<Drawn> items;
+  for (int i = 1; i <= 3000; ++i)
+    items.push_back({static_cast<float>((i * 37) % 2400), static_cast<float>((i * 53) % 1800), " " + std::to_string(i) + " ", kBlue});
+  QtCanvas canvas(QSize(kW, kH));
+  canvas.Clear(0xFFFFFF);
+  for (const Drawn& d : items) canvas.Text(d.x, d.y, d.text, d.color, d.font);
+  canvas.Resize(QSize(kW + 40, kH + 30));
+  const QImage drawn = canvas.Image().copy(0, 0, kW, kH);
+  EXPECT_TRUE(drawn == WithPlainPainter(items, drawn));
+}
+
 TEST(NumberGlyphs, WidthsAreThoseQtMeasures) {
   QtCanvas canvas(QSize(kW, kH));
   const QImage& image = canvas.Image();
