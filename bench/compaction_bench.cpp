@@ -1,12 +1,14 @@
 // "&Compact Model" on lattices of 10k and 100k nodes (about 40k and 400k
 // links) with every second node slot and every second link slot a hole,
-// against a baseline that copies the records the compaction keeps once.
+// against a baseline that copies the records the compaction keeps once, timed
+// by turns. The compaction must grow from 10k to 100k as its baseline does.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/kelvane.h"
+#include "by_turns.h"
 #include "commands/compact_command.h"
 #include "lattice.h"
 #include "ratio_report.h"
@@ -38,60 +40,56 @@ const Holed& HoledLattice(int side) {
   return *h;
 }
 
-// Writes over a buffer larger than the last-level cache, so that every timed
-// run starts from memory, as a command on a model that was last touched a
-// while ago does; otherwise a 10k model stays in the cache and a 100k one
-// cannot, which measures the cache instead of the growth of the cost.
-void EvictCaches() {
-  static std::vector<char> buffer(64 << 20);
-  static char round = 0;
-  std::fill(buffer.begin(), buffer.end(), ++round);
-  benchmark::DoNotOptimize(buffer.data());
-}
-
-void CopyBaseline(benchmark::State& state) {
-  const Holed& h = HoledLattice(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    EvictCaches();
-    state.ResumeTiming();
-    NodeTable nodes = h.usedNodes;
-    LinkTable links = h.usedLinks;
-    benchmark::DoNotOptimize(nodes);
-    benchmark::DoNotOptimize(links);
-  }
+// The compaction of one holed lattice and its baseline, as two turns.
+void AddTurns(Turns& turns, const Holed& h, Kelvane& app, const std::string& size, bool& kept) {
+  turns.Add("code" + size, [&app] { mnuCompact_Click(app); },
+            [&h, &app] {
+              app.model.Nodes = h.model.Nodes;
+              app.model.Links = h.model.Links;
+            },
+            [&h, &app, &kept] {
+              kept = kept && app.model.Nodes.size() == h.usedNodes.size() &&
+                     app.model.Links.size() == h.usedLinks.size();
+            });
+  turns.Add("base" + size,
+            [&h] {
+              NodeTable nodes = h.usedNodes;
+              LinkTable links = h.usedLinks;
+              benchmark::DoNotOptimize(nodes);
+              benchmark::DoNotOptimize(links);
+            });
 }
 
 void Compact(benchmark::State& state) {
-  const Holed& h = HoledLattice(static_cast<int>(state.range(0)));
-  Kelvane app;
-  app.redraw = &Redraw::Nothing();
-  for (auto _ : state) {
-    state.PauseTiming();
-    app.model.Nodes = h.model.Nodes;
-    app.model.Links = h.model.Links;
-    EvictCaches();
-    state.ResumeTiming();
-    mnuCompact_Click(app);
-    benchmark::DoNotOptimize(app.model.Links);
-  }
-  if (app.model.Nodes.size() != h.usedNodes.size() || app.model.Links.size() != h.usedLinks.size())
-    state.SkipWithError("compaction kept the wrong number of records");
+  Kelvane small, large;
+  for (Kelvane* app : {&small, &large}) app->redraw = &Redraw::Nothing();
+  // Every turn starts from memory: otherwise a 10k model stays in the cache
+  // and a 100k one cannot.
+  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
+  bool kept = true;
+  AddTurns(turns, HoledLattice(100), small, "10k", kept);
+  AddTurns(turns, HoledLattice(316), large, "100k", kept);
+  turns.CompareGrowth("growth", "code", "base")
+      .Compare("overBase10k", {"code10k"}, {"base10k"})
+      .Compare("overBase100k", {"code100k"}, {"base100k"});
+  turns.Run(state);
+  if (!kept) state.SkipWithError("compaction kept the wrong number of records");
 }
 
-BENCHMARK(CopyBaseline)->Arg(100)->Arg(316)->Unit(benchmark::kMillisecond);
-BENCHMARK(Compact)->Arg(100)->Arg(316)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compact)->Iterations(200)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvane::bench
 
 int main(int argc, char** argv) {
-  using kelvane::bench::Ratio;
+  using kelvane::bench::Growth;
   return kelvane::bench::RunWithRatios(
       argc, argv,
       {
-          {"compact / copy once, 10k nodes", {"Compact/100"}, {"CopyBaseline/100"}, 3},
-          {"compact / copy once, 100k nodes", {"Compact/316"}, {"CopyBaseline/316"}, 3},
-          {"compact 100k / compact 10k", {"Compact/316"}, {"Compact/100"}, 12},
+          {"compact / copy once, 10k nodes", {"Compact:overBase10k"}, {}, 3},
+          {"compact / copy once, 100k nodes", {"Compact:overBase100k"}, {}, 3},
+      },
+      {
+          Growth{"compact 100k / 10k", "Compact", "growth", 1.3},
       });
 }

@@ -2,8 +2,6 @@
 // explicit spring step over the same lattice in struct-of-arrays floats.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "app/kelvane.h"
 #include "app/physics_step.h"
+#include "by_turns.h"
 #include "lattice.h"
 #include "physics_limit.h"
 #include "model/step_kernels.h"
@@ -97,13 +96,6 @@ void Baseline(benchmark::State& state) {
   }
 }
 
-template <typename Work>
-double Seconds(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The limit: the plain lattice of n x n nodes and the same work, over plain
 // arrays and in SIMD lanes. A few of its steps are checked against the
 // model's own first.
@@ -124,7 +116,7 @@ std::optional<LimitLattice> MakeLimit(int n) {
 
 // Runs the step of app and the limit by turns, so that both meet the same
 // load of a shared machine. The step's time is the benchmark's; the fastest
-// of each over every iteration is reported as a counter.
+// of each is reported as a counter.
 template <typename Check = bool (*)(const Kelvane&)>
 void AgainstLimit(benchmark::State& state, Kelvane& app, Check check = [](const Kelvane&) { return true; }) {
   std::optional<LimitLattice> limit = MakeLimit(static_cast<int>(state.range(0)));
@@ -132,18 +124,12 @@ void AgainstLimit(benchmark::State& state, Kelvane& app, Check check = [](const 
     state.SkipWithError("the limit does not give the step's numbers");
     return;
   }
-  double fastest[2] = {1e30, 1e30};
   bool ok = true;
-  for (auto _ : state) {
-    const double step = Seconds([&] { CalculatePositions(app); });
-    state.SetIterationTime(step);
-    ok = ok && check(app);
-    fastest[0] = std::min(fastest[0], step);
-    fastest[1] = std::min(fastest[1], Seconds([&] { limit->Step(); }));
-  }
+  Turns turns(Turns::Time::kFirstPiece);
+  turns.Add("step", [&] { CalculatePositions(app); }, nullptr, [&] { ok = ok && check(app); });
+  turns.Add("limit", [&] { limit->Step(); });
+  turns.Run(state);
   if (!ok) state.SkipWithError("the step did not do what the benchmark is for");
-  state.counters["step"] = fastest[0];
-  state.counters["limit"] = fastest[1];
 }
 
 void Step(benchmark::State& state) {
@@ -226,7 +212,7 @@ struct PlainPairs {
 // The step with one node in kAttractEvery attracting every other node, the
 // same step without attraction, and the pairs alone, run by turns within
 // each iteration, so that all three meet the same load of a shared machine;
-// the fastest of each over every iteration is reported as a counter.
+// the fastest of each is reported as a counter.
 void Attraction(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const float G = 1e-6f;
@@ -237,15 +223,11 @@ void Attraction(benchmark::State& state) {
   }
   for (size_t i = 1; i < with.model.Nodes.size(); i += kAttractEvery) with.model.Nodes[i].Gravity = G;
   PlainPairs pairs(without.model, G);
-  double fastest[3] = {1e30, 1e30, 1e30};
-  for (auto _ : state) {
-    fastest[0] = std::min(fastest[0], Seconds([&] { CalculatePositions(with); }));
-    fastest[1] = std::min(fastest[1], Seconds([&] { CalculatePositions(without); }));
-    fastest[2] = std::min(fastest[2], Seconds([&] { pairs.Run(); }));
-  }
-  state.counters["with"] = fastest[0];
-  state.counters["without"] = fastest[1];
-  state.counters["pairs"] = fastest[2];
+  Turns turns;
+  turns.Add("with", [&] { CalculatePositions(with); });
+  turns.Add("without", [&] { CalculatePositions(without); });
+  turns.Add("pairs", [&] { pairs.Run(); });
+  turns.Run(state);
 }
 
 // Ten horizontal barrier links across the lattice, between its rows,
@@ -283,7 +265,7 @@ void BarrierStep(benchmark::State& state) {
 BENCHMARK(Baseline)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Step)->Arg(32)->Arg(100)->Arg(316)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(WallStep)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Attraction)->Arg(100)->Iterations(12)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Attraction)->Arg(100)->Iterations(12)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BarrierStep)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

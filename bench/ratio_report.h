@@ -2,7 +2,12 @@
 // Runs the registered benchmarks and prints, for each pair named in the
 // table, the ratio of the measured time to the baseline measured in the same
 // run, next to its target. Each benchmark is repeated and its fastest
-// repetition counts, which keeps the ratio steady on a shared machine.
+// repetition counts, which keeps the ratio steady on a shared machine; a
+// benchmark that times its pieces by turns (by_turns.h) gives its
+// comparisons as counters of one long repetition instead.
+// Growth targets compare how a code's time grows from a small model to a
+// large one with how its baseline's time grows over the same models, so
+// that what the machine's caches and memory add to both cancels out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,9 +21,18 @@ namespace kelvane::bench {
 struct Ratio {
   std::string label;
   std::vector<std::string> measured;  // times that are summed
-  std::vector<std::string> baseline;  // times that are summed
+  std::vector<std::string> baseline;  // times that are summed; none: measured is a ratio already
   double target;                      // at most this many times the baseline; 0 = report only
   std::vector<std::string> subtract = {};  // times taken off the measured sum first
+};
+
+// A growth against the baseline's growth, worked out by turns
+// (Turns::CompareGrowth): the counters name, name + "Code" and name + "Base"
+// of a benchmark; the plain growths are printed beside it.
+struct Growth {
+  std::string label;
+  std::string benchmark, name;
+  double target;  // at most this; 0 = report only
 };
 
 class FastestReporter : public benchmark::ConsoleReporter {
@@ -49,7 +63,8 @@ class FastestReporter : public benchmark::ConsoleReporter {
   }
 };
 
-inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                         const std::vector<Growth>& growths = {}) {
   std::vector<char*> args(argv, argv + argc);
   std::string reps = "--benchmark_repetitions=5";
   bool hasReps = false;
@@ -59,20 +74,20 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
   benchmark::Initialize(&n, args.data());
   FastestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-48s %10s %8s %s\n", "ratio (fastest repetition)", "measured", "target", "");
+  std::printf("\n%-48s %10s %8s %s\n", "ratio", "measured", "target", "");
   bool allMet = true;
+  auto sum = [&](const std::vector<std::string>& names, bool& ok) {
+    double s = 0;
+    for (const auto& name : names) {
+      auto it = reporter.fastest.find(name);
+      if (it == reporter.fastest.end()) ok = false; else s += it->second;
+    }
+    return s;
+  };
   for (const Ratio& r : ratios) {
-    auto sum = [&](const std::vector<std::string>& names, bool& ok) {
-      double s = 0;
-      for (const auto& name : names) {
-        auto it = reporter.fastest.find(name);
-        if (it == reporter.fastest.end()) ok = false; else s += it->second;
-      }
-      return s;
-    };
     bool ok = true;
     double measured = sum(r.measured, ok) - sum(r.subtract, ok);
-    double base = sum(r.baseline, ok);
+    double base = r.baseline.empty() ? 1 : sum(r.baseline, ok);
     if (!ok || base <= 0) continue;  // filtered out of this run
     double ratio = measured / base;
     bool met = r.target <= 0 || ratio <= r.target;
@@ -81,6 +96,22 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
       std::printf("%-48s %9.2fx %7.2fx %s\n", r.label.c_str(), ratio, r.target, met ? "met" : "NOT MET");
     else
       std::printf("%-48s %9.2fx %8s\n", r.label.c_str(), ratio, "-");
+  }
+  if (!growths.empty())
+    std::printf("\n%-48s %10s %8s %-8s %9s %9s\n", "growth against the baseline's growth", "measured", "target", "",
+                "code", "baseline");
+  for (const Growth& g : growths) {
+    bool ok = true;
+    const std::string name = g.benchmark + ":" + g.name;
+    const double growth = sum({name}, ok), code = sum({name + "Code"}, ok), base = sum({name + "Base"}, ok);
+    if (!ok) continue;  // filtered out of this run
+    const bool met = g.target <= 0 || growth <= g.target;
+    allMet &= met;
+    if (g.target > 0)
+      std::printf("%-48s %9.2fx %7.2fx %-8s %8.2fx %8.2fx\n", g.label.c_str(), growth, g.target,
+                  met ? "met" : "NOT MET", code, base);
+    else
+      std::printf("%-48s %9.2fx %8s %-8s %8.2fx %8.2fx\n", g.label.c_str(), growth, "-", "", code, base);
   }
   std::printf("%s\n", allMet ? "all targets met" : "some targets not met on this run");
   benchmark::Shutdown();

@@ -15,6 +15,10 @@
 //     --press KEY      press the command toolbar's check button KEY
 //     --release KEY    release it
 //     --comma          write numbers with a decimal comma
+//     --seed N         draw the random numbers (fireworks, random colours)
+//                      from a fixed sequence started by the whole number N,
+//                      so that a run gives the same file every time; without
+//                      it they come from the clock-seeded generator
 //
 // The drawing area takes the size stored in the input's global line, so a
 // run does not depend on a window. The fireworks clock runs while
@@ -30,6 +34,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,7 @@
 #include "app/fireworks_clock.h"
 #include "app/kelvane.h"
 #include "commands/command_toolbar.h"
+#include "platform/steady_random.h"
 #include "shell/project_format.h"
 #include "shell/safe_file.h"
 #include "shell/settings.h"
@@ -61,7 +67,7 @@ class StderrDialogs : public kelvane::Dialogs {
 int Usage(const std::string& why) {
   std::cerr << "kelvane-sim: " << why << "\n"
             << "usage: kelvane-sim [--ticks N] [--first-start] [--start] [--check NAME] [--uncheck NAME] "
-               "[--press KEY] [--release KEY] [--comma] INPUT OUTPUT\n";
+               "[--press KEY] [--release KEY] [--comma] [--seed N] INPUT OUTPUT\n";
   return 2;
 }
 
@@ -72,6 +78,7 @@ int Failure(const std::string& why) {
 
 struct Options {
   long long ticks = 0;
+  std::optional<unsigned long long> seed;
   bool firstStart = false, start = false, comma = false;
   std::vector<std::pair<std::string, bool>> checks, toggles;
   std::vector<std::string> files;
@@ -80,7 +87,8 @@ struct Options {
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool takesValue = a == "--ticks" || a == "--check" || a == "--uncheck" || a == "--press" || a == "--release";
+    const bool takesValue = a == "--ticks" || a == "--check" || a == "--uncheck" || a == "--press" ||
+                            a == "--release" || a == "--seed";
     if (takesValue && i + 1 >= argc) {
       error = a + " needs a value";
       return false;
@@ -92,6 +100,15 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "--ticks wants a whole number of 0 or more, not \"" + v + "\"";
         return false;
       }
+    } else if (a == "--seed") {
+      const std::string v = argv[++i];
+      unsigned long long seed = 0;
+      const auto res = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
+        error = "--seed wants a whole number from 0 to " + std::to_string(~0ull) + ", not \"" + v + "\"";
+        return false;
+      }
+      o.seed = seed;
     } else if (a == "--check" || a == "--uncheck") {
       o.checks.emplace_back(argv[++i], a == "--check");
     } else if (a == "--press" || a == "--release") {
@@ -150,6 +167,8 @@ int Run(const Options& o) {
   StderrDialogs dialogs;
   kelvane::MemorySettingsStore emptyStore;
   Kelvane app;
+  std::optional<kelvane::SteadyRandom> seeded;
+  if (o.seed) app.platform.random = &seeded.emplace(*o.seed);
   app.platform.dialogs = &dialogs;
   app.platform.settings = &emptyStore;
   app.DecimalSeparator = o.comma ? ',' : '.';

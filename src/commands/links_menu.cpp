@@ -8,6 +8,7 @@
 #include "app/kelvane.h"
 #include "commands/object_or_all.h"
 #include "numbers/number_text.h"
+#include "numbers/rounding.h"
 
 namespace kelvane {
 
@@ -35,10 +36,10 @@ void EditLinks(Kelvane& app, Change change, const std::string& all, const std::s
 void SetLinksToValue(Kelvane& app, float LinkRecord::*field, const char* prompt, const char* title, float shown,
                      const std::string& what) {
   const std::string answer = app.platform.dialogs->InputBox(prompt, title, app.Text(shown));
-  const std::optional<float> v = SingleAnswer(answer, app.DecimalSeparator);
+  const std::optional<double> v = NumberAnswer(answer, app.DecimalSeparator);
   if (!v) return;
-  const std::string t = DoubleText(Val(answer, app.DecimalSeparator), app.DecimalSeparator);
-  const float value = *v;
+  const std::string t = DoubleText(*v, app.DecimalSeparator);
+  const float value = sng(*v);
   EditLinks(app, [field, value](LinkRef l) { l.Field(field) = value; }, "All link " + what + " set to " + t + " !",
             "Object link " + what + " set to " + t + " !");
 }

@@ -42,7 +42,7 @@ void ChoosePreset(Kelvane& app, const Preset& p, const std::string& text) {
   const ValueField field = *FieldOf(p.key);
   if (!Editable(app, field)) return;
   // The entries are fixed texts with "."; the empty one reads as 0.
-  if (!StoreValue(app, field, sng(Val(text, '.')))) return;
+  if (!StoreValue(app, field, Val(text, '.'))) return;
   app.ui.Toolbar2.SetToolTip(p.tipKey, p.label + ValueText(app, field));
   if (std::string_view(p.key) == "angle") app.DrawPhaseManager(app.run.AnimationTime);
 }

@@ -70,7 +70,7 @@ void AskCustomValue(Kelvane& app, const CustomValue& c) {
   // An answer given for a node or link that the selection no longer names
   // is dropped, and so is one that is not a finite single.
   if (OwnerIndex(app, field) != owner || !Editable(app, field)) return;
-  const std::optional<float> v = SingleAnswer(answer, app.DecimalSeparator);
+  const std::optional<double> v = NumberAnswer(answer, app.DecimalSeparator);
   if (!v || !StoreValue(app, field, *v)) return;
   const std::string shown = ValueText(app, field);
   app.ui.Toolbar2.SetToolTip(c.key, c.label + shown);

@@ -83,7 +83,7 @@ std::string ValueText(Kelvane& app, const ValueField& f) {
   return v ? app.Text(*v) : std::string();
 }
 
-bool StoreValue(Kelvane& app, const ValueField& f, float v) {
+bool StoreValue(Kelvane& app, const ValueField& f, double v) {
   if (f.owner == ValueOwner::Clock) {
     const int32_t ms = ToLong(v);
     if (ms < 0 || ms > Timer::kMaxInterval) return false;
@@ -92,7 +92,7 @@ bool StoreValue(Kelvane& app, const ValueField& f, float v) {
   }
   float* place = Place(app, f);
   if (!place) return false;
-  *place = v;
+  *place = sng(v);
   return true;
 }
 

@@ -45,9 +45,9 @@ bool Editable(Kelvane& app, const ValueField& f);
 // Only for an editable field.
 std::string ValueText(Kelvane& app, const ValueField& f);
 
-// Stores v (already single precision) in the field. The clock takes v
-// rounded to whole milliseconds, half to even, and refuses a result its
+// Stores the number v in the field, rounded once: to single precision, or
+// for the clock to whole milliseconds, half to even, refusing a result its
 // timer cannot hold (outside 0 to 65535). False when nothing was stored.
-bool StoreValue(Kelvane& app, const ValueField& f, float v);
+bool StoreValue(Kelvane& app, const ValueField& f, double v);
 
 }  // namespace kelvane

@@ -17,14 +17,15 @@ std::string Ask(Kelvane& app, const std::string& prompt, const std::string& titl
   return app.platform.dialogs->InputBox(prompt, title, shown);
 }
 
-// A single-precision value asked for, set when the answer passes the test.
+// A single-precision value asked for, set when the number typed passes the
+// test; only the value stored is rounded to single.
 template <typename Accept>
 void AskSingle(Kelvane& app, float& value, const char* prompt, const char* title, Accept accept) {
-  const std::optional<float> v = SingleAnswer(Ask(app, prompt, title, app.Text(value)), app.DecimalSeparator);
-  if (v && accept(*v)) value = *v;
+  const std::optional<double> v = NumberAnswer(Ask(app, prompt, title, app.Text(value)), app.DecimalSeparator);
+  if (v && accept(*v)) value = sng(*v);
 }
 
-bool Any(float) { return true; }
+bool Any(double) { return true; }
 
 void ChooseColor(Kelvane& app, int32_t& target) {
   const int32_t c = SelectColor(app);
@@ -64,7 +65,7 @@ void mnuGridSize_Click(Kelvane& app) {
 
 void mnuShooterVelocity_Click(Kelvane& app) {
   AskSingle(app, app.world.ShooterVelocity, "Enter shooter velocity.", "Set Shooter Velocity",
-            [](float v) { return v > -30000 && v <= 30000; });
+            [](double v) { return v > -30000 && v <= 30000; });
 }
 
 void mnuShooterDirection_Click(Kelvane& app) {
@@ -72,9 +73,9 @@ void mnuShooterDirection_Click(Kelvane& app) {
   // the program's own (not 180/pi), so confirming the shown value unchanged
   // moves the direction slightly.
   const std::string shown = OneDecimalText(app.world.ShooterDirection * 57.296, app.DecimalSeparator);
-  const std::optional<float> v = SingleAnswer(
+  const std::optional<double> v = NumberAnswer(
       Ask(app, "Enter shooter direction (0-360 degrees).", "Set Shooter Direction", shown), app.DecimalSeparator);
-  if (v && *v >= 0 && *v <= 360) app.world.ShooterDirection = sng(static_cast<double>(*v) * 0.01745);
+  if (v && *v >= 0 && *v <= 360) app.world.ShooterDirection = sng(*v * 0.01745);
 }
 
 void mnuSetTitle_Click(Kelvane& app) {

@@ -1,5 +1,7 @@
 #include "display/grid.h"
 
+#include <cmath>
+
 #include "app/kelvane.h"
 #include "display/colors.h"
 #include "numbers/rounding.h"
@@ -7,8 +9,20 @@
 namespace kelvane {
 
 namespace {
+
 constexpr int64_t kSmallestGridStep = 50;
+
+// The last grid line to draw across a side of `size` twips of which the
+// canvas shows `shown`. Of the dots beyond the canvas only the first line
+// can reach into it: a dot further out, of the same size and colour, shows
+// only where a dot of that first line already is.
+int64_t LastLine(int64_t g, int64_t size, double shown) {
+  const double from = shown > 0 ? shown : 0;
+  const double firstBeyond = std::ceil(from / static_cast<double>(g)) * static_cast<double>(g);
+  return firstBeyond < static_cast<double>(size) ? static_cast<int64_t>(firstBeyond) : size;
 }
+
+}  // namespace
 
 int64_t GridStep(float gridSize) {
   const int64_t g = ToLong(gridSize);
@@ -20,7 +34,9 @@ void DisplayGrid(Kelvane& app) {
   const int64_t g = GridStep(app.world.GridSize);
   if (g == 0) return;
   Picture& pic = app.ui.picS;
-  const int64_t w = ToLong(pic.Width), h = ToLong(pic.Height);
+  const Extent shown = pic.canvas->Shown();
+  const int64_t w = LastLine(g, ToLong(pic.Width), shown.width);
+  const int64_t h = LastLine(g, ToLong(pic.Height), shown.height);
   const float radius = app.world.GridRadius;
   for (int64_t x = g; x <= w; x += g)
     for (int64_t y = g; y <= h; y += g) {

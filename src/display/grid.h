@@ -6,7 +6,7 @@ namespace kelvane {
 struct Kelvane;
 
 // Light grey dots at the grid points of the drawing area, while the "grid"
-// button is down.
+// button is down; only as far as its canvas can show them.
 void DisplayGrid(Kelvane& app);
 
 // The grid step the dots use: GridSize rounded, or 0 when no grid is drawn.

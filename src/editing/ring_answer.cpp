@@ -26,14 +26,14 @@ bool BelowOne(double v) { return FitsLong(v) ? ToLong(v) < 1 : v < 0; }
 
 }  // namespace
 
-RingAnswer ReadRingAnswer(std::string_view answer, char decimalMark, std::string& StructureParm) {
+RingAnswer ReadRingAnswer(std::string_view answer, std::string& StructureParm) {
   RingAnswer a;
   if (answer.empty()) return a;
   const std::vector<std::string_view> parts = SplitAtColons(answer);
   if (parts.size() != 2) return a;
   StructureParm = std::string(answer);
-  const double n = Val(parts[0], decimalMark);
-  const double r = Val(parts[1], decimalMark);
+  const double n = Val(parts[0]);
+  const double r = Val(parts[1]);
   if (BelowOne(n) || BelowOne(r)) return a;
   a.outcome = RingAnswer::Refuse;
   if (!FitsLong(n) || ToLong(n) > kMostRingNodes) {

@@ -18,10 +18,12 @@ struct RingAnswer {
 };
 
 // Reads the typed answer. An answer of exactly two parts is stored into
-// StructureParm as typed, whatever follows. Each part is read leniently and
-// taken to the nearest integer; a count or radius under 1 ends the command
-// without a word; a count past kMostRingNodes, or a value beyond 32 bits,
-// is refused with a message.
-RingAnswer ReadRingAnswer(std::string_view answer, char decimalMark, std::string& StructureParm);
+// StructureParm as typed, whatever follows. Each part is read leniently, "."
+// being the decimal point whatever the locale (the default answer is the
+// user's own earlier one, never a number written by the program), and taken
+// to the nearest integer; a count or radius under 1 ends the command without
+// a word; a count past kMostRingNodes, or a value beyond 32 bits, is refused
+// with a message.
+RingAnswer ReadRingAnswer(std::string_view answer, std::string& StructureParm);
 
 }  // namespace kelvane

@@ -128,7 +128,7 @@ void BuildRing(Kelvane& app, const Variant& v) {
   }
   const std::string answer =
       app.platform.dialogs->InputBox("Enter parameters (nodes:radius):", v.title, app.world.StructureParm);
-  const RingAnswer a = ReadRingAnswer(answer, app.DecimalSeparator, app.world.StructureParm);
+  const RingAnswer a = ReadRingAnswer(answer, app.world.StructureParm);
   if (a.outcome == RingAnswer::End) return;
   if (a.outcome == RingAnswer::Refuse) {
     RefuseBuild(app, a.message);

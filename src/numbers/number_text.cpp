@@ -188,13 +188,13 @@ double Val(std::string_view text, char decimalMark) {
   return negative ? -value : value;
 }
 
-std::optional<float> SingleAnswer(std::string_view answer, char decimalMark) {
+std::optional<double> NumberAnswer(std::string_view answer, char decimalMark) {
   if (answer.empty()) return std::nullopt;
   // Beyond the float range (from FLT_MAX plus half a unit up) the value
   // would round to an infinity.
   const double d = Val(answer, decimalMark);
   if (!(std::fabs(d) < 0x1.ffffffp127)) return std::nullopt;
-  return sng(d);
+  return d;
 }
 
 }  // namespace kelvane

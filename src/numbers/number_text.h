@@ -46,9 +46,11 @@ std::string TwoDigitText(double v);
 // as an infinity.
 double Val(std::string_view text, char decimalMark = '.');
 
-// A typed answer stored as a single: none for an empty answer, and none for
-// one whose value is not finite in single precision ("1e39"), which is then
-// treated as if nothing had been typed.
-std::optional<float> SingleAnswer(std::string_view answer, char decimalMark);
+// The number of a typed answer for a single-precision target, before it is
+// rounded to single: none for an empty answer, and none for one whose value
+// is not finite in single precision ("1e39"), which is then treated as if
+// nothing had been typed. Range tests and further arithmetic take this
+// number; only the value stored is rounded.
+std::optional<double> NumberAnswer(std::string_view answer, char decimalMark);
 
 }  // namespace kelvane

@@ -17,9 +17,17 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// A size in twips.
+struct Extent {
+  double width = 0, height = 0;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
+  // The part of the picture this surface holds, from its top-left corner:
+  // whatever is drawn wholly beyond it is never seen.
+  virtual Extent Shown() const = 0;
   // Fill the whole surface with the background colour.
   virtual void Clear(int32_t backColor) = 0;
   virtual void Line(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth) = 0;
@@ -43,6 +51,7 @@ class Canvas {
 // start with it until the shell or a test gives them a real one.
 class NullCanvas : public Canvas {
  public:
+  Extent Shown() const override { return {}; }
   void Clear(int32_t) override {}
   void Line(float, float, float, float, int32_t, int32_t) override {}
   void Rectangle(float, float, float, float, int32_t, int32_t, std::optional<int32_t>) override {}

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,16 @@ namespace kelvane::qt {
 namespace {
 
 QColor ToQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// Wide pens end round, as the original's did; a one-pixel line stops at its
+// end point.
+QPen PenFor(int32_t color, int32_t width) {
+  return QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+}
+
+// Threads that draw large runs of numbers: four draw a 10k model's numbers
+// in well under twice the time of its scene; more gain little.
+constexpr int kMostBandThreads = 4;
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -63,6 +74,7 @@ QtCanvas::QtCanvas(QSize pixels, TwipsPerPixel twips, const QtSpritePictures* sp
     : image_(pixels, QImage::Format_RGB32), twips_(twips), sprites_(sprites) {
   image_.fill(ToQColor(backColor_));
   SetDotsPerInch();
+  rows_ = image_.height();
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -74,11 +86,13 @@ void QtCanvas::SetDotsPerInch() {
 }
 
 const QImage& QtCanvas::Image() {
+  FinishGlyphs();
   painter_.reset();
   return image_;
 }
 
 void QtCanvas::Resize(QSize pixels) {
+  FinishGlyphs();
   painter_.reset();
   QImage next(pixels, QImage::Format_RGB32);
   next.fill(ToQColor(backColor_));
@@ -88,10 +102,16 @@ void QtCanvas::Resize(QSize pixels) {
   }
   image_ = std::move(next);
   SetDotsPerInch();
+  rows_ = image_.height();
   fonts_.clear();
 }
 
 QPainter& QtCanvas::Painter() {
+  FinishGlyphs();
+  return OpenPainter();
+}
+
+QPainter& QtCanvas::OpenPainter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -102,12 +122,47 @@ QPainter& QtCanvas::Painter() {
   return *painter_;
 }
 
-void QtCanvas::SetPen(int32_t color, int32_t width) {
+void QtCanvas::FinishGlyphs() {
+  DrawPendingGlyphs();
+  if (bands_) bands_->Wait();
+}
+
+bool QtCanvas::DrawsInBands(CachedFont& font) {
+  if (!font.bandsAsked) {
+    font.bandsAsked = true;
+    const int threads = std::min(kMostBandThreads, QThread::idealThreadCount());
+    if (threads >= 2) {
+      if (!bands_) bands_ = std::make_unique<GlyphBands>(threads);
+      auto bandFont = std::make_shared<const BandFont>(font.qfont, image_, font.numbers->RawFont(),
+                                                       font.numbers->Layout(), font.ascent);
+      if (bands_->Usable(bandFont)) font.bands = std::move(bandFont);
+    }
+  }
+  return font.bands != nullptr;
+}
+
+void QtCanvas::DrawPendingGlyphs() {
+  if (pending_.queued.Empty()) return;
+  CachedFont& font = fonts_[pending_.font];
+  if (pending_.queued.Size() >= kFewestCharactersForBands && DrawsInBands(font)) {
+    // Drawn while the next ones are queued.
+    QPainter& p = OpenPainter();
+    bands_->Start(image_, p.renderHints(), PenFor(pending_.color, 1), font.bands, pending_.queued);
+    return;
+  }
+  if (bands_) bands_->Wait();
+  QPainter& p = OpenPainter();
+  ApplyPen(p, pending_.color, 1);
+  DrawNumbers(p, font.numbers->RawFont(), font.numbers->Layout(), font.ascent, pending_.queued, std::nullopt, glyphs_);
+  pending_.queued.Clear();
+}
+
+void QtCanvas::SetPen(int32_t color, int32_t width) { ApplyPen(Painter(), color, width); }
+
+void QtCanvas::ApplyPen(QPainter& p, int32_t color, int32_t width) {
   width = std::max(width, 1);
   if (color == penColor_ && width == penWidth_) return;
-  // Wide pens end round, as the original's did; a one-pixel line stops at
-  // its end point.
-  Painter().setPen(QPen(ToQColor(color), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+  p.setPen(PenFor(color, width));
   penColor_ = color;
   penWidth_ = width;
 }
@@ -127,14 +182,16 @@ QtCanvas::CachedFont& QtCanvas::FontFor(const Font& font) {
   q.setBold(font.Bold);
   QFontMetricsF metrics(q, &image_);
   const double lineSpacing = metrics.lineSpacing(), ascent = metrics.ascent();
-  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}});
+  fonts_.push_back({font, q, metrics, lineSpacing, ascent, {}, NumberGlyphs::For(q, &image_), nullptr, false});
   return fonts_.back();
 }
 
 double QtCanvas::WidthPx(CachedFont& font, std::string_view text) {
+  if (font.numbers && font.numbers->Holds(text)) return font.numbers->Width(text);
   auto it = font.widths.find(text);
   if (it != font.widths.end()) return it->second;
-  // Bounded: a model's worth of numbers fits, an endless variety does not grow it.
+  // Bounded: an endless variety of texts does not grow it (numbers are not
+  // kept here: they are measured from their glyphs).
   if (font.widths.size() >= (1u << 17)) font.widths.clear();
   const double w = font.metrics.horizontalAdvance(ToQString(text));
   font.widths.emplace(std::string(text), w);
@@ -196,19 +253,30 @@ void QtCanvas::Point(float x, float y, int32_t color) {
 }
 
 void QtCanvas::Text(float x, float y, std::string_view text, int32_t color, const Font& font) {
-  if (image_.isNull()) return;
   // Most rows of a long table lie below the picture: that test comes first.
   const double py = y / twips_.y;
-  if (!(py < image_.height())) return;
+  if (!(py < rows_) || rows_ == 0) return;
   const double px = x / twips_.x;
   if (!Finite(px, py) || px >= image_.width()) return;
   CachedFont& f = FontFor(font);
   if (py + f.lineSpacing < 0) return;
   if (px < 0 && px + WidthPx(f, text) < 0) return;
+  const int left = Round(px), top = Round(py);
+  if (f.numbers && f.numbers->Holds(text)) {
+    const size_t index = static_cast<size_t>(&f - fonts_.data());
+    if (pending_.color != color || pending_.font != index || pending_.queued.Size() >= kMostPendingCharacters)
+      DrawPendingGlyphs();
+    pending_.color = color;
+    pending_.font = index;
+    pending_.queued.Add(text, left, top);
+    OpenPainter();  // drawing has started
+    return;
+  }
+  const double baseline = top + f.ascent;
   SetPen(color, 1);
   QPainter& p = Painter();
   if (p.font() != f.qfont) p.setFont(f.qfont);
-  p.drawText(QPointF(Round(px), Round(py) + f.ascent), ToQString(text));
+  p.drawText(QPointF(left, baseline), ToQString(text));
 }
 
 float QtCanvas::TextWidth(std::string_view text, const Font& font) {

@@ -10,12 +10,15 @@
 #include <QPen>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "qt/glyph_bands.h"
+#include "qt/number_glyphs.h"
 #include "qt/screen_twips.h"
 
 namespace kelvane::qt {
@@ -39,6 +42,7 @@ class QtCanvas : public Canvas {
   // can schedule its repaint.
   std::function<void()> Changed;
 
+  Extent Shown() const override { return {image_.width() * twips_.x, image_.height() * twips_.y}; }
   void Clear(int32_t backColor) override;
   void Line(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth) override;
   void Rectangle(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth,
@@ -64,18 +68,43 @@ class QtCanvas : public Canvas {
     // database, and every print asks.
     double lineSpacing, ascent;
     // Widths (pixels) of the texts measured so far: a redraw measures the
-    // same numbers again and again, and shaping a text is slow.
+    // same texts again and again, and shaping a text is slow.
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+    // Numbers are drawn and measured from their glyphs, unshaped.
+    std::optional<NumberGlyphs> numbers;
+    // The numbers' font for drawing in bands, null where it cannot be.
+    std::shared_ptr<const BandFont> bands;
+    bool bandsAsked = false;
   };
+  // Numbers waiting to be drawn as glyph runs, all in one colour and font:
+  // a run of many glyphs costs Qt little more than its pixels. Drawn before
+  // anything else is, so that what is drawn keeps its order.
+  struct PendingNumbers {
+    QueuedNumbers queued;
+    int32_t color = 0;
+    size_t font = 0;  // index into fonts_
+  };
+  // At most this many characters wait, so that their memory stays small.
+  static constexpr size_t kMostPendingCharacters = 65536;
+  // Fewer are drawn by the painter: the threads would cost more.
+  static constexpr size_t kFewestCharactersForBands = 2048;
 
+  // The painter, with the pending numbers drawn.
   QPainter& Painter();
+  QPainter& OpenPainter();
+  void DrawPendingGlyphs();
+  // Draws the pending numbers and waits until every band is drawn.
+  void FinishGlyphs();
+  bool DrawsInBands(CachedFont& font);
   void SetPen(int32_t color, int32_t width);
+  void ApplyPen(QPainter& p, int32_t color, int32_t width);
   void SetBrush(std::optional<int32_t> fill);
   CachedFont& FontFor(const Font& font);
   double WidthPx(CachedFont& font, std::string_view text);
   void SetDotsPerInch();
 
   QImage image_;
+  int rows_ = 0;  // the image's height, asked for by every print
   TwipsPerPixel twips_;
   const QtSpritePictures* sprites_;
   std::unique_ptr<QPainter> painter_;  // open between Image() reads
@@ -85,6 +114,11 @@ class QtCanvas : public Canvas {
   std::optional<int32_t> brush_;
   bool brushSet_ = false;
   std::vector<CachedFont> fonts_;
+  PendingNumbers pending_;
+  GlyphBuffer glyphs_;
+  // Draws large runs of numbers while the next is queued; declared last so
+  // that its threads stop before the image goes.
+  std::unique_ptr<GlyphBands> bands_;
 };
 
 }  // namespace kelvane::qt

@@ -143,6 +143,7 @@ struct PackedReset {
   bool startAgain;  // a new snapshot of the packed model before the reset
   bool kept;        // the indexes still name their records
 };
+void PrintTo(const PackedReset& c, std::ostream* os) { *os << c.name; }
 
 class RepositionAfterCompaction : public CommandToolbar, public ::testing::WithParamInterface<PackedReset> {};
 

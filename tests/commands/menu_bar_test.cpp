@@ -197,6 +197,33 @@ TEST_F(MenuBarCommands, ValueDialogsAskWithTheCurrentValueAndKeepWhatTheyRefuse)
   }
 }
 
+// The range tests see the number typed, before it is rounded to single;
+// the direction is that number times 0.01745, rounded to single once.
+// Expected values worked out in float32.
+TEST_F(MenuBarCommands, ShooterDialogsTestTheTypedNumberAndRoundItOnce) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    float* value;
+    float expected;  // from 1
+  } const cases[] = {
+      {"mnuShooterVelocity", "30000.0001", &app.world.ShooterVelocity, 1},
+      {"mnuShooterVelocity", "-29999.9995", &app.world.ShooterVelocity, -30000},
+      {"mnuShooterVelocity", "-30000", &app.world.ShooterVelocity, 1},
+      {"mnuShooterDirection", "360.00001", &app.world.ShooterDirection, 1},
+      {"mnuShooterDirection", "-0.000001", &app.world.ShooterDirection, 1},
+      {"mnuShooterDirection", "236.326", &app.world.ShooterDirection, 4.12388849f},
+      {"mnuShooterDirection", "359.999999", &app.world.ShooterDirection, 6.28200006f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.answer);
+    *c.value = 1;
+    dialogs.inputs = {c.answer};
+    Run(c.name);
+    EXPECT_EQ(*c.value, c.expected);
+  }
+}
+
 TEST_F(MenuBarCommands, TheNodeRadiusTakesAnyWholeNumberAndThePickRadiusFollows) {
   struct Case {
     const char* answer;

@@ -47,6 +47,9 @@ const ValueCase kValueCases[] = {
      [](Kelvane& a) { return float(a.ui.Timer1.Interval); }, 12},
     {"rate", false, "Enter custom value for rate:", "20", "13.5", "rate", "Rate: 14", "Rate changed to 14",
      [](Kelvane& a) { return float(a.ui.Timer1.Interval); }, 14},
+    // The number typed is rounded once, to whole milliseconds (as a single it would be 13.5).
+    {"rate", false, "Enter custom value for rate:", "20", "13.4999999", "rate", "Rate: 13", "Rate changed to 13",
+     [](Kelvane& a) { return float(a.ui.Timer1.Interval); }, 13},
     {"speed", false, "Enter custom value for animator speed:", "0.1", "1e-5", "speed", "Animator Speed: 1E-05",
      "Animator Speed changed to 1E-05", [](Kelvane& a) { return a.world.DeltaAngle; }, 1e-5f},
     {"mass", false, "Enter custom value for mass:", "1", "0", "mass", "Mass: 0", "Mass changed to 0",
@@ -142,6 +145,10 @@ TEST_F(SettingsToolbar, AnEmptyRefusedOrInfiniteAnswerChangesNothing) {
     Click("rate");
     EXPECT_EQ(IntText(app.ui.Timer1.Interval), answer);
   }
+  app.ui.Timer1.Interval = 20;
+  dialogs.inputs = {"65535.4999999"};  // 65535.5 as a single, and 65536 once rounded
+  Click("rate");
+  EXPECT_EQ(app.ui.Timer1.Interval, 65535);
 }
 
 TEST_F(SettingsToolbar, ACommaLocaleReadsItsOwnDefaultTextBack) {

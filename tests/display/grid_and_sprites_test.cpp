@@ -60,6 +60,35 @@ TEST_F(GridTest, StepIsRoundedAndStepsBelowTheDialogsMinimumDrawNoGrid) {
   EXPECT_THAT(scene.calls, IsEmpty());
 }
 
+// A drawing area far larger than its canvas: the dots stop with the first
+// column and row that lie at or beyond the canvas's edge. (An area of 3e38
+// twips is run by the simulation tool's test.)
+TEST_F(GridTest, DotsStopAtTheEdgeOfTheCanvas) {
+  struct Case {
+    float width, height;
+    Extent shown;
+    size_t dots;
+  } const cases[] = {
+      {200000, 200000, {700, 400}, 3 * 2},  // up to 750 and 500
+      {200000, 200000, {750, 500}, 3 * 2},  // an edge on a grid line
+      {1000, 600, {10, 10}, 1},             // one dot reaches into the corner
+      {1000, 600, {0, 0}, 0},               // a canvas that holds nothing
+      {1000, 600, {1e6, 1e6}, 4 * 2},       // the whole area
+      {200000, 200000, {99990, 14900}, 400 * 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.width);
+    scene.calls.clear();
+    scene.shown = c.shown;
+    app.ui.picS.Width = c.width;
+    app.ui.picS.Height = c.height;
+    DisplayGrid(app);
+    EXPECT_EQ(scene.calls.size(), c.dots);
+    if (!scene.calls.empty()) EXPECT_EQ(scene.calls.front(), Dot(250, 250));
+  }
+  EXPECT_EQ(scene.calls.back(), Dot(100000, 15000));
+}
+
 class SpritesTest : public ::testing::Test, public DisplayApp {};
 
 TEST_F(SpritesTest, PicturesAreCentredOnTheirNodesInNodeOrder) {

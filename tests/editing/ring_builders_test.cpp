@@ -213,37 +213,47 @@ TEST_F(RingBuilders, RandomColoursArePickedPerNode) {
   EXPECT_EQ(random.reseeds, 2);
 }
 
+// The default answer is the user's own earlier one, never a number the
+// program wrote: "." is the decimal point whatever the locale.
+TEST_F(RingBuilders, TheAnswerReadsAFullStopAsTheDecimalPointInACommaLocale) {
+  app.DecimalSeparator = ',';
+  Build(mnuCreateNodeRing_Click, "13,5:800");
+  EXPECT_EQ(UBound(app.model.Nodes), 3 + 13);
+  EXPECT_EQ(app.world.StructureParm, "13,5:800");
+  Build(mnuCreateNodeRing_Click, "2.5:800");
+  EXPECT_EQ(UBound(app.model.Nodes), 3 + 13 + 2);
+}
+
 TEST(RingAnswer, ReadsEachPartLenientlyAndRoundsToEven) {
   struct Case {
     const char* answer;
-    char mark;
     RingAnswer::Outcome outcome;
     int32_t n, r;
     const char* stored;  // StructureParm afterwards
   };
   const Case cases[] = {
-      {"12.5:800", '.', RingAnswer::Build, 12, 800, "12.5:800"},
-      {"13.5:800", '.', RingAnswer::Build, 14, 800, "13.5:800"},
-      {" 20 : 1\t000", '.', RingAnswer::Build, 20, 1000, " 20 : 1\t000"},
-      {"&H10:1e3x", '.', RingAnswer::Build, 16, 1000, "&H10:1e3x"},
-      {"12,5:800,5", ',', RingAnswer::Build, 12, 800, "12,5:800,5"},
-      {"0:500", '.', RingAnswer::End, 0, 0, "0:500"},
-      {"0.5:500", '.', RingAnswer::End, 0, 0, "0.5:500"},
-      {"abc:500", '.', RingAnswer::End, 0, 0, "abc:500"},
-      {"5:-1e300", '.', RingAnswer::End, 0, 0, "5:-1e300"},
-      {"20", '.', RingAnswer::End, 0, 0, "old"},
-      {"20:1000:3", '.', RingAnswer::End, 0, 0, "old"},
-      {"", '.', RingAnswer::End, 0, 0, "old"},
-      {"1000000:10", '.', RingAnswer::Build, 1000000, 10, "1000000:10"},
-      {"1000001:10", '.', RingAnswer::Refuse, 0, 0, "1000001:10"},
-      {"1e12:10", '.', RingAnswer::Refuse, 0, 0, "1e12:10"},
-      {"10:2147483647", '.', RingAnswer::Build, 10, 2147483647, "10:2147483647"},
-      {"10:2147483647.5", '.', RingAnswer::Refuse, 0, 0, "10:2147483647.5"},
+      {"12.5:800", RingAnswer::Build, 12, 800, "12.5:800"},
+      {"13.5:800", RingAnswer::Build, 14, 800, "13.5:800"},
+      {" 20 : 1\t000", RingAnswer::Build, 20, 1000, " 20 : 1\t000"},
+      {"&H10:1e3x", RingAnswer::Build, 16, 1000, "&H10:1e3x"},
+      {"13,5:800,5", RingAnswer::Build, 13, 800, "13,5:800,5"},  // a comma ends the number
+      {"0:500", RingAnswer::End, 0, 0, "0:500"},
+      {"0.5:500", RingAnswer::End, 0, 0, "0.5:500"},
+      {"abc:500", RingAnswer::End, 0, 0, "abc:500"},
+      {"5:-1e300", RingAnswer::End, 0, 0, "5:-1e300"},
+      {"20", RingAnswer::End, 0, 0, "old"},
+      {"20:1000:3", RingAnswer::End, 0, 0, "old"},
+      {"", RingAnswer::End, 0, 0, "old"},
+      {"1000000:10", RingAnswer::Build, 1000000, 10, "1000000:10"},
+      {"1000001:10", RingAnswer::Refuse, 0, 0, "1000001:10"},
+      {"1e12:10", RingAnswer::Refuse, 0, 0, "1e12:10"},
+      {"10:2147483647", RingAnswer::Build, 10, 2147483647, "10:2147483647"},
+      {"10:2147483647.5", RingAnswer::Refuse, 0, 0, "10:2147483647.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     std::string parm = "old";
-    const RingAnswer a = ReadRingAnswer(c.answer, c.mark, parm);
+    const RingAnswer a = ReadRingAnswer(c.answer, parm);
     EXPECT_EQ(a.outcome, c.outcome);
     EXPECT_EQ(parm, c.stored);
     if (c.outcome == RingAnswer::Build) {

@@ -43,6 +43,7 @@ void PrintTo(const DrawCall& call, std::ostream* os);
 class RecordingCanvas : public Canvas {
  public:
   std::vector<DrawCall> calls;
+  Extent shown{1e6, 1e6};  // larger than the drawing areas of the tests
 
   static float Width(std::string_view text, const Font& font);
   static float Height(const Font& font);
@@ -52,6 +53,7 @@ class RecordingCanvas : public Canvas {
   // The printed texts, in order.
   std::vector<std::string> Texts() const;
 
+  Extent Shown() const override { return shown; }
   void Clear(int32_t backColor) override;
   void Line(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth) override;
   void Rectangle(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth,

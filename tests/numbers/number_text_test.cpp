@@ -78,14 +78,16 @@ TEST(NumberText, TypedAnswersTakeTheLocalesSeparatorAndStayFinite) {
   EXPECT_EQ(Val("2,5", ','), 2.5);   // the default text of a dialog in a comma locale
   EXPECT_EQ(Val("2.5", ','), 2.5);   // "." is still the decimal mark
   EXPECT_EQ(Val("1,234.5", ','), 1.234);
+  // The number comes unrounded; only one that is no finite single is none.
   struct Case {
     const char* text;
-    std::optional<float> v;
+    std::optional<double> v;
   } cases[] = {
       {"", std::nullopt},      {"1e39", std::nullopt}, {"-1e999", std::nullopt}, {"3.4028236e38", std::nullopt},
-      {"3.4028234e38", 3.4028234e38f}, {"abc", 0.0f}, {" ", 0.0f}, {"0,1", 0.1f}, {"1e-50", 0.0f},
+      {"3.4028234e38", 3.4028234e38}, {"abc", 0.0}, {" ", 0.0}, {"0,1", 0.1}, {"1e-50", 1e-50},
+      {"30000.0001", 30000.0001},
   };
-  for (const Case& c : cases) EXPECT_EQ(SingleAnswer(c.text, ','), c.v) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(NumberAnswer(c.text, ','), c.v) << c.text;
 }
 
 TEST(Rounding, NearestIntegerTiesToEvenAndSaturates) {

@@ -9,6 +9,8 @@
 
 #include "app/kelvane.h"
 #include "app/new_items.h"
+#include "display/colors.h"
+#include "display/grid.h"
 #include "display/scene.h"
 #include "display/sprites.h"
 #include "qt/sprite_pictures.h"
@@ -263,6 +265,31 @@ TEST_F(QtCanvasTest, ResizeKeepsWhatIsDrawnAndFillsTheRestWithTheBackground) {
   EXPECT_EQ(canvas.Image().size(), QSize(300, 300));
   EXPECT_EQ(Pixel(10, 10), qRgb(255, 255, 255));
   EXPECT_EQ(Pixel(250, 250), kBack);
+}
+
+// The grid stops at the canvas's edge: the picture is the same as when every
+// dot of a larger drawing area is drawn, also with dots whose discs reach in
+// from beyond the edge.
+TEST_F(QtCanvasTest, TheGridOfAHugeDrawingAreaLooksAsEveryDotDrawn) {
+  EXPECT_DOUBLE_EQ(canvas.Shown().width, 3000);
+  EXPECT_DOUBLE_EQ(canvas.Shown().height, 2250);
+  app.ui.Toolbar1.SetValue("grid", 1);
+  for (float radius : {15.0f, 400.0f, 2000.0f}) {
+    SCOPED_TRACE(radius);
+    app.world.GridRadius = radius;
+    Picture& pic = app.ui.picS;
+    pic.Cls();
+    for (int x = 250; x <= 12000; x += 250)
+      for (int y = 250; y <= 9000; y += 250) {
+        pic.FillColor = colors::LightGrey;
+        pic.Circle(static_cast<float>(x), static_cast<float>(y), radius, colors::LightGrey);
+      }
+    const QImage every = canvas.Image().copy();
+    pic.Cls();
+    pic.Width = pic.Height = 3e38f;
+    DisplayGrid(app);
+    EXPECT_EQ(canvas.Image(), every);
+  }
 }
 
 }  // namespace

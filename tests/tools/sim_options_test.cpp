@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,36 @@ TEST_F(SimOptions, AFolderAsInputIsAFailure) {
   const Outcome o = Sim("'" + folder.path().string() + "' '" + result.string() + "'");
   EXPECT_EQ(o.status, 1);
   EXPECT_NE(o.output.find("is not a readable file"), std::string::npos) << o.output;
+}
+
+// Fireworks with random colours: a seed gives the same file every time,
+// another seed another file.
+TEST_F(SimOptions, ASeedMakesARunRepeatable) {
+  const std::string run = "--check mnuDisplayFireWorks --check mnuPersistentFireworks --check mnuRandom --start --ticks 60";
+  auto output = [&](const std::string& seed) {
+    fs::remove(result);
+    const Outcome o = Sim(run + " --seed " + seed + " " + Files());
+    EXPECT_EQ(o.status, 0) << o.output;
+    return testing::ReadBytes(result);
+  };
+  const std::string first = output("5");
+  EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 30);  // the fireworks' nodes
+  EXPECT_EQ(output("5"), first);
+  EXPECT_NE(output("6"), first);
+  for (const char* bad : {"-1", "18446744073709551616", "x", "5x"})
+    EXPECT_EQ(Sim(std::string("--seed ") + bad + " " + Files()).status, 2) << bad;
+}
+
+// The stored drawing area is taken as it is; the grid is drawn only as far
+// as a canvas can show it (the tool's shows nothing). A run that loops over
+// the whole area is stopped by the CPU-time limit and fails.
+TEST_F(SimOptions, AHugeDrawingAreaWithTheGridShownFinishes) {
+  std::string project = kProject;
+  const std::string size = "9000 : 5000";
+  project.replace(project.find(size), size.size(), "3E+38 : 3E+38");
+  testing::WriteBytes(input, project);
+  const Outcome o = Sim("--ticks 3 --press grid " + Files(), "ulimit -t 20 && ");
+  EXPECT_EQ(o.status, 0) << o.output;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
