@@ -84,7 +84,9 @@ TEST_F(GridTest, DotsStopAtTheEdgeOfTheCanvas) {
     app.ui.picS.Height = c.height;
     DisplayGrid(app);
     EXPECT_EQ(scene.calls.size(), c.dots);
-    if (!scene.calls.empty()) EXPECT_EQ(scene.calls.front(), Dot(250, 250));
+    if (!scene.calls.empty()) {
+      EXPECT_EQ(scene.calls.front(), Dot(250, 250));
+    }
   }
   EXPECT_EQ(scene.calls.back(), Dot(100000, 15000));
 }

@@ -342,10 +342,11 @@ TEST_F(Barriers, EveryRadiusStepsOverALockedRoad) {
     for (int step = 0; step < 3; ++step) CalculatePositions(app);
     for (int32_t i : resting) {
       const int32_t y = app.model.Nodes[i].Y;
-      if (radius < 30)
+      if (radius < 30) {
         EXPECT_EQ(y, 7620) << i;
-      else if (radius == 60)
+      } else if (radius == 60) {
         EXPECT_EQ(y, 7710) << i;  // not moving: put below the barrier
+      }
     }
   }
 }

@@ -272,7 +272,9 @@ TEST_F(ProjectFileTest, BadFilesGiveTheirOutcome) {
       EXPECT_EQ(dialogs.messages[0].title, "Kelvane");
     }
     EXPECT_EQ(UsedNodes(target.model), c.usedNodes);
-    if (c.contents) EXPECT_EQ(ReadBytes(zoo() / (c.name + ".bot")), c.contents);  // only "resume" is moved aside
+    if (c.contents) {
+      EXPECT_EQ(ReadBytes(zoo() / (c.name + ".bot")), c.contents);  // only "resume" is moved aside
+    }
   }
 }
 
