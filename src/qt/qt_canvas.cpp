@@ -73,6 +73,7 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 QtCanvas::QtCanvas(QSize pixels, TwipsPerPixel twips, const QtSpritePictures* sprites)
     : image_(pixels, QImage::Format_RGB32), twips_(twips), sprites_(sprites) {
   image_.fill(ToQColor(backColor_));
+  bandThreads_ = std::min(kMostBandThreads, QThread::idealThreadCount());
   SetDotsPerInch();
   rows_ = image_.height();
 }
@@ -130,7 +131,7 @@ void QtCanvas::FinishGlyphs() {
 bool QtCanvas::DrawsInBands(CachedFont& font) {
   if (!font.bandsAsked) {
     font.bandsAsked = true;
-    const int threads = std::min(kMostBandThreads, QThread::idealThreadCount());
+    const int threads = bandThreads_;
     if (threads >= 2) {
       if (!bands_) bands_ = std::make_unique<GlyphBands>(threads);
       auto bandFont = std::make_shared<const BandFont>(font.qfont, image_, font.numbers->RawFont(),

@@ -42,6 +42,10 @@ class QtCanvas : public Canvas {
   // can schedule its repaint.
   std::function<void()> Changed;
 
+  // At most this many threads draw large runs of numbers; below 2 the
+  // canvas's own painter draws them (the same pixels, on one thread).
+  void SetBandThreads(int threads) { bandThreads_ = threads; }
+
   Extent Shown() const override { return {image_.width() * twips_.x, image_.height() * twips_.y}; }
   void Clear(int32_t backColor) override;
   void Line(float x1, float y1, float x2, float y2, int32_t color, int32_t penWidth) override;
@@ -119,6 +123,7 @@ class QtCanvas : public Canvas {
   // Draws large runs of numbers while the next is queued; declared last so
   // that its threads stop before the image goes.
   std::unique_ptr<GlyphBands> bands_;
+  int bandThreads_;
 };
 
 }  // namespace kelvane::qt
