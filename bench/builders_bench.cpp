@@ -72,15 +72,22 @@ struct Ring {
   FixedAnswer dialogs;
 };
 
-void RingBuilder(benchmark::State& state) {
-  Ring small(10000), large(100000);
+// Times a piece at 10k and 100k against its baseline, by turns; false when
+// a run of the piece did not do its work.
+template <class Piece>
+bool RunByTurns(benchmark::State& state, Piece& small, Piece& large) {
   Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
-  bool built = true;
-  small.Add(turns, "10k", built);
-  large.Add(turns, "100k", built);
+  bool done = true;
+  small.Add(turns, "10k", done);
+  large.Add(turns, "100k", done);
   turns.CompareGrowth("growth", "code", "base").Compare("overBase100k", {"code100k"}, {"base100k"});
   turns.Run(state);
-  if (!built) state.SkipWithError("the ring was not built");
+  return done;
+}
+
+void RingBuilder(benchmark::State& state) {
+  Ring small(10000), large(100000);
+  if (!RunByTurns(state, small, large)) state.SkipWithError("the ring was not built");
 }
 
 // A lattice of side x side nodes: about 10k or 100k nodes, four links each.
@@ -122,13 +129,7 @@ struct Lattice {
 
 void DuplicateObject(benchmark::State& state) {
   Lattice small(100), large(316);
-  Turns turns(Turns::Time::kRound, Turns::Caches::kEvicted);
-  bool copied = true;
-  small.Add(turns, "10k", copied);
-  large.Add(turns, "100k", copied);
-  turns.CompareGrowth("growth", "code", "base").Compare("overBase100k", {"code100k"}, {"base100k"});
-  turns.Run(state);
-  if (!copied) state.SkipWithError("the object was not copied");
+  if (!RunByTurns(state, small, large)) state.SkipWithError("the object was not copied");
   state.counters["nodes"] = static_cast<double>(large.nodes - 1);
   state.counters["links"] = static_cast<double>(large.links - 1);
 }

@@ -98,10 +98,6 @@ class ColumnTable {
     reserve(records.size());
     for (const Record& r : records) push_back(r);
   }
-  explicit ColumnTable(const std::vector<Record>& records) {
-    reserve(records.size());
-    for (const Record& r : records) push_back(r);
-  }
 
   size_t size() const { return c_.rest.size(); }
   bool empty() const { return c_.rest.empty(); }
@@ -129,9 +125,6 @@ class ColumnTable {
   Ref emplace_back() {
     resize(size() + 1);
     return back();
-  }
-  void pop_back() {
-    Layout::Each(c_, [](auto& column) { column.pop_back(); });
   }
 
   Ref operator[](size_t i) { return Layout::At(c_, i); }

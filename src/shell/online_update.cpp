@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(p, ec));
-}
-
 // `update` with the files of its signature, each to its place as `updater`.
 std::optional<std::vector<UpdaterReplacement::Move>> Moves(SignatureCheck& check, const fs::path& update,
                                                            const fs::path& updater) {
@@ -40,9 +35,9 @@ bool HandOver(Kelvane& app) {
   const fs::path update = folder / "Update.exe", updater = folder / "vkUpdate.exe";
   SignatureCheck& check = *app.platform.signatures;
   UpdaterReplacement replacement;  // undone unless the new updater starts
-  if (Exists(update)) {
+  if (NameTaken(update)) {
     // Checked before anything is renamed.
-    if (!check.Verify(update) || !Exists(updater)) return false;
+    if (!check.Verify(update) || !NameTaken(updater)) return false;
     const auto moves = Moves(check, update, updater);
     if (!moves || !replacement.Replace(*moves)) return false;
   }

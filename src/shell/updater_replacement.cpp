@@ -15,12 +15,12 @@ namespace {
 // The names tried for an old file moved aside, before the replacement gives up.
 constexpr int kAsideNames = 100;
 
-bool Exists(const fs::path& p) {
+}  // namespace
+
+bool NameTaken(const fs::path& p) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(p, ec));
 }
-
-}  // namespace
 
 bool UpdaterReplacement::Rename(const fs::path& from, const fs::path& to) {
   // Fails when `to` exists, instead of replacing it.
@@ -44,7 +44,7 @@ bool UpdaterReplacement::MoveAside(const fs::path& file) {
 
 bool UpdaterReplacement::Replace(const std::vector<Move>& moves) {
   for (const auto& [from, to] : moves) {
-    if (Exists(to) && !MoveAside(to)) {
+    if (NameTaken(to) && !MoveAside(to)) {
       Undo();
       return false;
     }

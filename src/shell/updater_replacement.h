@@ -10,6 +10,9 @@
 
 namespace kelvane {
 
+// True when something has this name, a link that names nothing included.
+bool NameTaken(const std::filesystem::path& p);
+
 class UpdaterReplacement {
  public:
   using Move = std::pair<std::filesystem::path, std::filesystem::path>;  // from, to
